@@ -1,0 +1,431 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+
+namespace mh {
+namespace {
+
+Engine*& currentEngine() {
+    static Engine* engine = nullptr;
+    return engine;
+}
+
+int& currentGuiPass() {
+    static int pass = -1;
+    return pass;
+}
+
+void collectBehaviours(GameObject& go, std::vector<Ref<Behaviour>>& out) {
+    for (auto& c : go.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    for (auto& child : go.children()) collectBehaviours(*child, out);
+}
+
+void visitTree(GameObject& go, const std::function<void(GameObject&)>& visit, bool includeHidden) {
+    if (!includeHidden && !go.activeSelf()) return;
+    visit(go);
+    // Children are walked by index: a visitor may add objects.
+    for (std::size_t i = 0; i < go.children().size(); ++i)
+        visitTree(*go.children()[i], visit, includeHidden);
+}
+
+void markTree(GameObject& go, std::vector<GameObject*>& out) {
+    out.push_back(&go);
+    for (auto& child : go.children()) markTree(*child, out);
+}
+
+} // namespace
+
+Engine::Engine(const SceneRegistry& registry)
+    : registry_(registry), activeScene_(std::make_unique<Scene>("")),
+      persistentScene_(std::make_unique<Scene>("Persistent")) {
+    activeScene_->live_ = true;
+    persistentScene_->live_ = true;
+    currentEngine() = this;
+}
+
+Engine::~Engine() {
+    destroyScene(*activeScene_);
+    destroyScene(*persistentScene_);
+    if (currentEngine() == this) currentEngine() = nullptr;
+}
+
+Engine& Engine::current() { return *currentEngine(); }
+Engine* Engine::tryCurrent() { return currentEngine(); }
+int Engine::guiPass() { return currentGuiPass(); }
+
+// --- The frame --------------------------------------------------------------------------
+
+const std::vector<Ref<Behaviour>>& Engine::walkList() {
+    if (walkListDirty_) {
+        walkList_.clear();
+        for (auto* scene : {activeScene_.get(), persistentScene_.get()})
+            for (auto& root : scene->roots()) collectBehaviours(*root, walkList_);
+        walkListDirty_ = false;
+    }
+    return walkList_;
+}
+
+template <class F>
+void Engine::walk(F&& hook) {
+    // A copy: hooks may create and destroy objects; the walk never sees a half-changed list.
+    auto list = walkList();
+    for (auto& ref : list) {
+        Behaviour* b = ref.get();
+        if (!b || !b->onEnableDelivered_ || !b->started_ || b->gameObject().markedForDestroy())
+            continue;
+        hook(*b);
+    }
+}
+
+void Engine::frame(float unscaledDelta) {
+    inFrame_ = true;
+    Time::beginFrame(unscaledDelta);
+
+    {
+        auto list = walkList();
+        for (auto& ref : list) {
+            Behaviour* b = ref.get();
+            if (!b || !b->onEnableDelivered_ || b->started_ || b->gameObject().markedForDestroy())
+                continue;
+            b->started_ = true;
+            b->start();
+        }
+    }
+
+    fixedAccumulator_ += Time::deltaTime();
+    while (fixedAccumulator_ + 1e-6 >= Time::kFixedDeltaTime) {
+        fixedAccumulator_ -= Time::kFixedDeltaTime;
+        Time::setInFixedStep(true);
+        walk([](Behaviour& b) { b.fixedUpdate(); });
+        fixedHooks_.invoke();
+        Time::setInFixedStep(false);
+    }
+
+    walk([](Behaviour& b) { b.update(); });
+    runDelayedCalls();
+    runCoroutines();
+    walk([](Behaviour& b) { b.lateUpdate(); });
+
+    for (int pass = 0; pass < 2; ++pass) {
+        currentGuiPass() = pass;
+        walk([](Behaviour& b) { b.onGUI(); });
+    }
+    currentGuiPass() = -1;
+
+    if (renderHook_) renderHook_();
+
+    flushDestroys();
+    inFrame_ = false;
+    if (pendingLoad_) {
+        std::string name = std::move(*pendingLoad_);
+        pendingLoad_.reset();
+        loadSceneNow(name);
+    }
+}
+
+// --- Scenes -----------------------------------------------------------------------------
+
+void Engine::loadScene(const std::string& name) {
+    if (!inFrame_) {
+        loadSceneNow(name);
+        return;
+    }
+    pendingLoad_ = name;
+}
+
+bool Engine::loadSceneNow(const std::string& name) {
+    const auto* builder = registry_.find(name);
+    if (!builder) {
+        Log::error("Scene \"" + name + "\" cannot be loaded: the game has no scene of that name.");
+        return false;
+    }
+    sceneChanging.invoke(name);
+    destroyScene(*activeScene_);
+    activeScene_ = std::make_unique<Scene>(name);
+    walkListDirty_ = true;
+    (*builder)(*activeScene_);
+    activeScene_->live_ = true;
+    for (std::size_t i = 0; i < activeScene_->roots().size(); ++i) wake(*activeScene_->roots()[i]);
+    sceneLoaded.invoke(name);
+    return true;
+}
+
+void Engine::destroyScene(Scene& scene) {
+    for (auto& root : scene.roots()) sleep(*root);
+    std::vector<GameObject*> all;
+    for (auto& root : scene.roots()) markTree(*root, all);
+    for (auto* go : all)
+        for (auto& c : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
+    scene.roots_.clear();
+    walkListDirty_ = true;
+}
+
+// --- Objects ----------------------------------------------------------------------------
+
+GameObject& Engine::createObject(std::string name) { return activeScene_->createObject(std::move(name)); }
+
+GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
+    auto copy = original.cloneTree();
+    GameObject& ref = *copy;
+    if (parent) {
+        copy->parent_ = parent;
+        copy->setSceneRecursive(parent->scene_);
+        parent->children_.push_back(std::move(copy));
+    } else {
+        activeScene_->adoptRoot(std::move(copy));
+    }
+    walkListDirty_ = true;
+    if (ref.scene() && ref.scene()->live() && ref.activeInHierarchy()) wake(ref);
+    return ref;
+}
+
+GameObject& Engine::instantiate(const GameObject& original, const glm::vec3& position,
+                                const glm::quat& rotation, GameObject* parent) {
+    auto copy = original.cloneTree();
+    GameObject& ref = *copy;
+    if (parent) {
+        copy->parent_ = parent;
+        copy->setSceneRecursive(parent->scene_);
+        parent->children_.push_back(std::move(copy));
+    } else {
+        activeScene_->adoptRoot(std::move(copy));
+    }
+    ref.transform().setPositionAndRotation(position, rotation);
+    walkListDirty_ = true;
+    if (ref.scene() && ref.scene()->live() && ref.activeInHierarchy()) wake(ref);
+    return ref;
+}
+
+void Engine::destroy(GameObject& object, float delay) {
+    if (delay > 0.0f) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), Time::time() + delay});
+        return;
+    }
+    if (object.markedForDestroy_) return;
+    std::vector<GameObject*> tree;
+    markTree(object, tree);
+    for (auto* go : tree) go->markedForDestroy_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Engine::destroyImmediate(GameObject& object) { destroyNow(object); }
+
+void Engine::destroyNow(GameObject& object) {
+    sleep(object);
+    std::vector<GameObject*> tree;
+    markTree(object, tree);
+    for (auto* go : tree)
+        for (auto& c : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
+    if (GameObject* parent = object.parent()) {
+        auto& siblings = parent->children_;
+        std::erase_if(siblings, [&](auto& c) { return c.get() == &object; });
+    } else if (Scene* scene = object.scene()) {
+        scene->releaseRoot(object); // the returned owner ends here
+    }
+    walkListDirty_ = true;
+}
+
+void Engine::flushDestroys() {
+    for (auto& d : delayedDestroys_)
+        if (d.object && d.due <= Time::time() + 1e-6) destroy(*d.object);
+    std::erase_if(delayedDestroys_,
+                  [](const DelayedDestroy& d) { return !d.object || d.object->markedForDestroy(); });
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : queue)
+        if (GameObject* go = ref.get()) destroyNow(*go);
+}
+
+void Engine::markSurvivesSceneChange(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    if (root->scene() == persistentScene_.get()) return;
+    Scene* from = root->scene();
+    if (!from) return;
+    auto owned = from->releaseRoot(*root);
+    if (owned) persistentScene_->adoptRoot(std::move(owned));
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    GameObject* found = nullptr;
+    forEachObject(
+        [&](GameObject& go) {
+            if (!found && go.name() == name) found = &go;
+        },
+        false);
+    return found;
+}
+
+GameObject* Engine::findIncludingHidden(std::string_view name) const {
+    if (auto* go = activeScene_->findByName(name)) return go;
+    return persistentScene_->findByName(name);
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    forEachObject(
+        [&](GameObject& go) {
+            if (!found && go.tag() == tag) found = &go;
+        },
+        false);
+    return found;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEachObject(
+        [&](GameObject& go) {
+            if (go.tag() == tag) out.push_back(&go);
+        },
+        false);
+    return out;
+}
+
+void Engine::forEachObject(const std::function<void(GameObject&)>& visit, bool includeHidden) const {
+    for (auto* scene : {activeScene_.get(), persistentScene_.get()})
+        for (std::size_t i = 0; i < scene->roots().size(); ++i)
+            visitTree(*scene->roots()[i], visit, includeHidden);
+}
+
+// --- Hooks ------------------------------------------------------------------------------
+
+void Engine::wakeBehaviour(Behaviour& b) {
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        b.awake();
+    }
+    // Awake may have hidden the object or disabled the behaviour.
+    if (b.enabled_ && !b.onEnableDelivered_ && b.gameObject().activeInHierarchy()) {
+        b.onEnableDelivered_ = true;
+        b.onEnable();
+    }
+}
+
+void Engine::wake(GameObject& object) {
+    if (!object.activeInHierarchy() || object.markedForDestroy()) return;
+    // By index: awake may add components or children.
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get())) {
+            wakeBehaviour(*b);
+            if (!object.activeInHierarchy()) return;
+        }
+    for (std::size_t i = 0; i < object.children().size(); ++i) wake(*object.children()[i]);
+}
+
+void Engine::sleep(GameObject& object) {
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+            b && b->onEnableDelivered_) {
+            b->onEnableDelivered_ = false;
+            stopCoroutines(*b);
+            b->onDisable();
+        }
+    for (std::size_t i = 0; i < object.children().size(); ++i) sleep(*object.children()[i]);
+}
+
+void Engine::behaviourEnabledChanged(Behaviour& b) {
+    GameObject& go = b.gameObject();
+    if (!go.scene() || !go.scene()->live() || !go.activeInHierarchy()) return;
+    if (b.enabled_) {
+        wakeBehaviour(b);
+    } else if (b.onEnableDelivered_) {
+        b.onEnableDelivered_ = false;
+        b.onDisable();
+    }
+}
+
+void Engine::dispatchTriggerEnter(GameObject& self, GameObject& other) {
+    std::vector<Ref<Behaviour>> targets;
+    for (auto& c : self.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+    for (auto& ref : targets)
+        if (Behaviour* b = ref.get(); b && b->onEnableDelivered_ && !self.markedForDestroy())
+            b->onTriggerEnter(other);
+}
+
+void Engine::setApplicationPaused(bool paused) {
+    applicationPaused.invoke(paused);
+    auto list = walkList();
+    for (auto& ref : list)
+        if (Behaviour* b = ref.get(); b && b->onEnableDelivered_) b->onApplicationPause(paused);
+}
+
+// --- Delayed calls and timed steps ------------------------------------------------------
+
+void Engine::invoke(Behaviour& target, const std::string& name, float delay) {
+    if (!target.handlers().has(name)) {
+        Log::error(std::string(target.className()) + " has no handler named \"" + name +
+                   "\"; the delayed call is skipped.");
+        return;
+    }
+    delayedCalls_.push_back({Ref<Behaviour>(target), name, Time::time() + std::max(0.0f, delay),
+                             invokeSequence_++});
+}
+
+void Engine::cancelInvoke(Behaviour& target, const std::string* name) {
+    for (auto& call : delayedCalls_)
+        if (call.target.get() == &target && (!name || call.name == *name)) call.target.reset();
+}
+
+bool Engine::isInvoking(const Behaviour& target, const std::string& name) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& c) {
+        return c.target.get() == &target && c.name == name;
+    });
+}
+
+void Engine::runDelayedCalls() {
+    std::vector<DelayedCall> due;
+    double now = Time::time() + 1e-6;
+    for (auto& call : delayedCalls_)
+        if (call.target && call.due <= now) due.push_back(call);
+    std::erase_if(delayedCalls_,
+                  [now](const DelayedCall& c) { return !c.target || c.due <= now; });
+    std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+        return a.due < b.due || (a.due == b.due && a.sequence < b.sequence);
+    });
+    for (auto& call : due)
+        if (Behaviour* b = call.target.get(); b && !b->gameObject().markedForDestroy())
+            b->handlers().call(*b, call.name);
+}
+
+void Engine::startCoroutine(Behaviour& owner, Task task) {
+    if (!owner.gameObject().activeInHierarchy()) {
+        Log::warning("A timed step of " + std::string(owner.className()) + " on \"" +
+                     owner.gameObject().name() + "\" was not started: the object is hidden.");
+        return;
+    }
+    auto stored = std::make_unique<Task>(std::move(task));
+    if (!stored->begin()) return;
+    coroutines_.push_back({Ref<Behaviour>(owner), std::move(stored)});
+}
+
+void Engine::stopCoroutines(Behaviour& owner) {
+    for (auto& co : coroutines_)
+        if (co.owner.get() == &owner) co.owner.reset();
+}
+
+std::size_t Engine::runningCoroutines() const {
+    return static_cast<std::size_t>(std::count_if(coroutines_.begin(), coroutines_.end(),
+                                                  [](const Coroutine& c) { return bool(c.owner); }));
+}
+
+void Engine::runCoroutines() {
+    // By index and only those present now: a step may start others, which wait a frame.
+    std::size_t count = coroutines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Task* task = coroutines_[i].task.get();
+        Behaviour* owner = coroutines_[i].owner.get();
+        if (!owner || !task) continue;
+        if (owner->gameObject().markedForDestroy()) continue;
+        if (!task->advance()) coroutines_[i].owner.reset();
+    }
+    std::erase_if(coroutines_, [](const Coroutine& c) { return !c.owner; });
+}
+
+} // namespace mh

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Task.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mh {
+
+/// Runs frames over the loaded scene and the surviving objects. One engine per process is
+/// current at a time; the game's behaviours reach it through Engine::current().
+class Engine {
+public:
+    explicit Engine(const SceneRegistry& registry);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* tryCurrent();
+
+    // --- The frame -------------------------------------------------------------------------
+    /// One frame: start, fixed steps, update, delayed calls and timed steps, late update, two
+    /// GUI passes, render, then destruction and a requested scene load.
+    void frame(float unscaledDelta);
+    void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+    /// Called after the fixed-step hooks of behaviours (the physics step registers here).
+    ListenerId addFixedStepHook(std::function<void()> hook) { return fixedHooks_.addListener(std::move(hook)); }
+    void removeFixedStepHook(ListenerId id) { fixedHooks_.removeListener(id); }
+    /// -1 outside the GUI passes, 0 during the layout pass, 1 during the repaint pass.
+    static int guiPass();
+
+    // --- Scenes ----------------------------------------------------------------------------
+    /// Replaces the loaded scene at the end of the frame (at once when no frame is running).
+    void loadScene(const std::string& name);
+    /// Replaces the loaded scene now; false (and an error logged) for an unknown name.
+    bool loadSceneNow(const std::string& name);
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    const std::string& activeSceneName() const { return activeScene_->name(); }
+    const SceneRegistry& registry() const { return registry_; }
+    bool loadPending() const { return pendingLoad_.has_value(); }
+    /// Raised with the name of the scene about to be loaded, before the old one goes.
+    Event<const std::string&> sceneChanging;
+    /// Raised once the new scene has been built and woken.
+    Event<const std::string&> sceneLoaded;
+
+    // --- Objects ---------------------------------------------------------------------------
+    /// A new root object of the loaded scene.
+    GameObject& createObject(std::string name);
+    /// A copy of `original` and its subtree, placed at the given world pose.
+    GameObject& instantiate(const GameObject& original, const glm::vec3& position,
+                            const glm::quat& rotation, GameObject* parent = nullptr);
+    /// A copy keeping the original's local pose, under `parent` (or at the scene root).
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    /// Destroys after `delay` seconds of game time; 0: at the end of this frame.
+    void destroy(GameObject& object, float delay = 0.0f);
+    /// Destroys at once. Never from a hook of the object itself.
+    void destroyImmediate(GameObject& object);
+    /// Moves the object's root to the surviving scene, so scene changes keep it.
+    void markSurvivesSceneChange(GameObject& object);
+
+    /// The first shown object of that name, or nullptr.
+    GameObject* find(std::string_view name) const;
+    /// The first object of that name, shown or not.
+    GameObject* findIncludingHidden(std::string_view name) const;
+    /// The first shown object with that tag, or nullptr.
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    /// Walks every object (loaded scene, then surviving ones) depth first.
+    void forEachObject(const std::function<void(GameObject&)>& visit, bool includeHidden = true) const;
+
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeHidden = false) const {
+        std::vector<T*> out;
+        forEachObject(
+            [&](GameObject& go) {
+                for (auto* t : go.getComponents<T>()) out.push_back(t);
+            },
+            includeHidden);
+        return out;
+    }
+    template <class T>
+    T* findObjectOfType(bool includeHidden = false) const {
+        auto all = findObjectsOfType<T>(includeHidden);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    // --- Delayed calls and timed steps ----------------------------------------------------
+    void invoke(Behaviour& target, const std::string& name, float delay);
+    void cancelInvoke(Behaviour& target, const std::string* name);
+    bool isInvoking(const Behaviour& target, const std::string& name) const;
+    void startCoroutine(Behaviour& owner, Task task);
+    void stopCoroutines(Behaviour& owner);
+    std::size_t runningCoroutines() const;
+
+    // --- Platform events ------------------------------------------------------------------
+    /// Calls onTriggerEnter(other) on the live behaviours of `self`.
+    void dispatchTriggerEnter(GameObject& self, GameObject& other);
+    /// The application went to (true) or came back from (false) the background.
+    void setApplicationPaused(bool paused);
+    /// Raised with the flag before the behaviours hear of it (the store commits here).
+    Event<bool> applicationPaused;
+
+    // --- Hook bookkeeping used by GameObject and Behaviour --------------------------------
+    void markStructureChanged() { walkListDirty_ = true; }
+    void wake(GameObject& object);
+    void sleep(GameObject& object);
+    void behaviourEnabledChanged(Behaviour& behaviour);
+
+private:
+    struct DelayedCall {
+        Ref<Behaviour> target;
+        std::string name;
+        double due;
+        long sequence;
+    };
+    struct Coroutine {
+        Ref<Behaviour> owner;
+        std::unique_ptr<Task> task;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+
+    const std::vector<Ref<Behaviour>>& walkList();
+    template <class F>
+    void walk(F&& hook);
+    void wakeBehaviour(Behaviour& b);
+    void destroyNow(GameObject& object);
+    void destroyScene(Scene& scene);
+    void runDelayedCalls();
+    void runCoroutines();
+    void flushDestroys();
+
+    const SceneRegistry& registry_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::optional<std::string> pendingLoad_;
+    std::function<void()> renderHook_;
+    Event<> fixedHooks_;
+    bool inFrame_ = false;
+    double fixedAccumulator_ = 0;
+
+    std::vector<Ref<Behaviour>> walkList_;
+    bool walkListDirty_ = true;
+
+    std::vector<DelayedCall> delayedCalls_;
+    long invokeSequence_ = 0;
+    std::vector<Coroutine> coroutines_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+};
+
+} // namespace mh

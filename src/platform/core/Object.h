@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace mh {
+
+/// Index + generation of a slot in the handle table; index 0 is the empty handle.
+struct HandleId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+
+    bool empty() const { return index == 0; }
+    friend bool operator==(HandleId, HandleId) = default;
+};
+
+/// Base of everything a weak handle can point at: scene objects and their components.
+class Object {
+public:
+    Object();
+    Object(const Object& other);
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    HandleId handle() const { return handle_; }
+
+private:
+    HandleId handle_;
+};
+
+} // namespace mh

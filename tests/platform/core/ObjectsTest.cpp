@@ -1,0 +1,115 @@
+#include "support/EngineFixture.h"
+
+#include "platform/core/Event.h"
+#include "platform/core/Random.h"
+
+namespace mh::test {
+namespace {
+
+class Pointer : public Behaviour {
+    MH_COMPONENT(Pointer)
+    Ref<GameObject> inside;
+    Ref<GameObject> outside;
+    std::vector<Ref<Pointer>> list;
+    int awakes = 0;
+    void awake() override { ++awakes; }
+};
+
+using ObjectsTest = EngineFixture;
+
+TEST_F(ObjectsTest, CopyRemapsReferencesInsideTheCopiedTreeOnly) {
+    GameObject* tmpl = nullptr;
+    GameObject* other = nullptr;
+    loadScene("S", [&](Scene& s) {
+        other = &s.createObject("other");
+        tmpl = &s.createObject("template");
+        auto& label = tmpl->addChild("label");
+        auto& p = tmpl->addComponent<Pointer>();
+        p.inside = &label;
+        p.outside = other;
+        p.list.push_back(&p);
+        tmpl->setTag("Target");
+    });
+    GameObject& copy = engine->instantiate(*tmpl, {1, 2, 3}, glm::quat(1, 0, 0, 0));
+    auto* p = copy.getComponent<Pointer>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->inside.get(), copy.findChild("label"));
+    EXPECT_EQ(p->outside.get(), other);
+    EXPECT_EQ(p->list[0].get(), p);
+    EXPECT_EQ(p->awakes, 2); // the template's count, copied, plus the copy's own awake
+    EXPECT_EQ(copy.tag(), "Target");
+    EXPECT_EQ(copy.transform().position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(tmpl->getComponent<Pointer>()->inside.get(), tmpl->findChild("label"));
+}
+
+TEST_F(ObjectsTest, LookupsSeeShownObjectsOnlyAndWorldTransformsCompose) {
+    loadScene("S", [&](Scene& s) {
+        auto& a = s.createObject("a");
+        a.setTag("Vehicle");
+        a.setActive(false);
+        auto& b = s.createObject("b");
+        b.setTag("Vehicle");
+        b.transform().setLocalPosition({10, 0, 0});
+        b.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+        b.transform().setLocalScale({2, 2, 2});
+        b.addChild("c").transform().setLocalPosition({0, 0, 1});
+    });
+    EXPECT_EQ(engine->findWithTag("Vehicle")->name(), "b");
+    EXPECT_EQ(engine->find("a"), nullptr);
+    EXPECT_NE(engine->findIncludingHidden("a"), nullptr);
+    auto* c = engine->find("c");
+    ASSERT_NE(c, nullptr);
+    glm::vec3 p = c->transform().position();
+    EXPECT_NEAR(p.x, 12, 1e-4); // +z of a 90° yaw is +x, scaled by 2
+    EXPECT_NEAR(p.z, 0, 1e-4);
+    c->transform().setPosition({0, 0, 0});
+    EXPECT_NEAR(glm::length(c->transform().position()), 0, 1e-4);
+    c->setParent(nullptr);
+    EXPECT_NEAR(glm::length(c->transform().position()), 0, 1e-4);
+    EXPECT_EQ(engine->activeScene().roots().size(), 3u);
+}
+
+TEST(EventTest, ListenersAddRemoveAndScopedConnections) {
+    Event<int> e;
+    int sum = 0;
+    auto id = e.addListener([&](int v) { sum += v; });
+    {
+        Connection c = e.connect([&](int v) { sum += 10 * v; });
+        e.invoke(1);
+        EXPECT_EQ(sum, 11);
+    }
+    e.invoke(1);
+    EXPECT_EQ(sum, 12);
+    e.removeListener(id);
+    e.invoke(1);
+    EXPECT_EQ(sum, 12);
+    // A listener removed by an earlier one in the same call is not called.
+    ListenerId second = 0;
+    e.addListener([&](int) { e.removeListener(second); });
+    second = e.addListener([&](int) { sum = -1; });
+    e.invoke(1);
+    EXPECT_EQ(sum, 12);
+    Connection outlives;
+    {
+        Event<> shortLived;
+        outlives = shortLived.connect([] {});
+    }
+    outlives.disconnect(); // the event is gone; nothing happens
+}
+
+TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
+    Random::seed(7);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(Random::range(0, 3));
+    Random::seed(7);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::range(0, 3), first[i]);
+    for (int v : first) EXPECT_TRUE(v >= 0 && v < 3);
+    EXPECT_EQ(Random::range(5, 5), 5);
+    for (int i = 0; i < 100; ++i) {
+        float f = Random::range(-1.0f, 1.0f);
+        EXPECT_TRUE(f >= -1.0f && f <= 1.0f);
+    }
+}
+
+} // namespace
+} // namespace mh::test

@@ -1,0 +1,36 @@
+#include "support/EngineFixture.h"
+
+#include "platform/core/Random.h"
+
+#include <cmath>
+
+namespace mh::test {
+
+EngineFixture::EngineFixture() {
+    Log::setEcho(false);
+    Time::reset();
+    Random::seed(1234);
+    engine = std::make_unique<Engine>(registry);
+}
+
+EngineFixture::~EngineFixture() {
+    engine.reset();
+    Time::reset();
+}
+
+Scene& EngineFixture::loadScene(const std::string& name, std::function<void(Scene&)> build) {
+    registry.add(name, std::move(build));
+    engine->loadSceneNow(name);
+    return engine->activeScene();
+}
+
+void EngineFixture::frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame(kStep);
+}
+
+void EngineFixture::simulate(double seconds) {
+    int n = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
+    frames(n);
+}
+
+} // namespace mh::test
