@@ -1,0 +1,104 @@
+#include "platform/app/App.h"
+
+#include "platform/app/AppOptions.h"
+#include "platform/app/HeadlessRun.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/app/Runtime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/services/Links.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+namespace mh {
+namespace {
+
+/// Copies every log line to a file for as long as it lives.
+class LogFile {
+public:
+    explicit LogFile(const std::optional<std::filesystem::path>& path) {
+        if (!path) return;
+        out_.open(*path, std::ios::app);
+        if (!out_) {
+            Log::error("Cannot write the log file " + path->string() + "; logging to the terminal only.");
+            return;
+        }
+        id_ = Log::addSink([this](const LogLine& l) {
+            out_ << "[" << Log::levelName(l.level) << "] " << l.text << std::endl;
+        });
+    }
+    ~LogFile() {
+        if (id_) Log::removeSink(id_);
+    }
+
+private:
+    std::ofstream out_;
+    int id_ = 0;
+};
+
+int runScript(const AppOptions& options) {
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "Cannot read the script " << options.script->string() << "\n";
+        return 2;
+    }
+    Log::setEcho(false);
+    Random::seed(1);
+    RuntimeConfig config;
+    config.scripted = true;
+    if (options.prefs) config.prefsPath = *options.prefs; // otherwise a store in memory
+    Runtime runtime(config);
+    ScriptRunner runner(runtime, options.step, std::cout);
+    return runner.run(file) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+std::filesystem::path defaultPrefsPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (xdg && *xdg) {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+    }
+    return base / "mudhaul" / "prefs.sqlite";
+}
+
+int App::main(int argc, char** argv) {
+    AppOptions options;
+    CLI::App cli{"Mudhaul: off-road trucks against the clock, in races and in free roam."};
+    cli.set_version_flag("--version", std::string("mudhaul ") + MUDHAUL_VERSION);
+    cli.add_flag("--headless", options.headless, "Run without a window, with a fixed time step");
+    cli.add_option("--script", options.script, "Run a script of commands (headless) and report")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--prefs", options.prefs, "The preferences store file")->default_str(defaultPrefsPath().string());
+    cli.add_option("--log", options.logFile, "Also write the log to this file");
+    cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--step", options.step, "Fixed time step of headless runs, in seconds")
+        ->check(CLI::Range(0.001f, 0.25f));
+    cli.add_option("--rate-url", options.rateUrl, "Address the rate button opens");
+    cli.add_option("--more-games-url", options.moreGamesUrl, "Address the more-games button opens");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    if (!options.rateUrl.empty()) Links::settings().rateUrl = options.rateUrl;
+    if (!options.moreGamesUrl.empty()) Links::settings().moreGamesUrl = options.moreGamesUrl;
+    LogFile logFile(options.logFile);
+
+    if (options.script) return runScript(options);
+    if (!options.headless) {
+        Log::warning("This build has no window yet; running headless.");
+    }
+    return runHeadless(options);
+}
+
+} // namespace mh

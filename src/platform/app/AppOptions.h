@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace mh {
+
+/// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> prefs;
+    std::optional<std::filesystem::path> logFile;
+    std::optional<long> frames;
+    float step = 1.0f / 60.0f;
+    std::string rateUrl;
+    std::string moreGamesUrl;
+};
+
+/// Where the store lives unless --prefs says otherwise: $XDG_DATA_HOME/mudhaul/prefs.sqlite,
+/// falling back to ~/.local/share/mudhaul/prefs.sqlite.
+std::filesystem::path defaultPrefsPath();
+
+} // namespace mh

@@ -1,0 +1,54 @@
+#include "platform/app/Runtime.h"
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/services/Links.h"
+#include "platform/services/TestAdService.h"
+#include "platform/store/Prefs.h"
+#include "scenes/SceneCatalog.h"
+
+namespace mh {
+
+Runtime::Runtime(const RuntimeConfig& config) {
+    registerGameScenes(registry_);
+    prefs_ = std::make_unique<PrefsStore>(config.prefsPath);
+    Prefs::setCurrent(prefs_.get());
+    if (config.scripted) {
+        auto test = std::make_unique<TestAdService>();
+        testAds_ = test.get();
+        ads_ = std::move(test);
+        Links::setOpener([](const std::string& url) { Log::info("Link opened: " + url); });
+    } else {
+        ads_ = std::make_unique<HouseAdService>();
+    }
+    AdService::setCurrent(ads_.get());
+    Input::reset();
+    engine_ = std::make_unique<Engine>(registry_);
+    // The store commits at every scene change and when the game goes to the background.
+    commitOnSceneChange_ = engine_->sceneChanging.connect([this](const std::string&) { prefs_->commit(); });
+    commitOnPause_ = engine_->applicationPaused.connect([this](bool paused) {
+        if (paused) prefs_->commit();
+    });
+}
+
+Runtime::~Runtime() {
+    commitOnSceneChange_.disconnect();
+    commitOnPause_.disconnect();
+    engine_.reset();
+    prefs_->commit();
+    AdService::setCurrent(nullptr);
+    Prefs::setCurrent(nullptr);
+    Links::setOpener(nullptr);
+}
+
+void Runtime::boot() { engine_->loadSceneNow(kStartupSceneName); }
+
+void Runtime::frame(float unscaledDelta) {
+    if (beforeFrame) beforeFrame(unscaledDelta);
+    Input::beginFrame(unscaledDelta);
+    engine_->frame(unscaledDelta);
+    prefs_->tick(unscaledDelta);
+}
+
+} // namespace mh

@@ -1,0 +1,133 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace mh {
+namespace {
+
+struct AxisKeys {
+    const char* negative;
+    const char* positive;
+    const char* altNegative;
+    const char* altPositive;
+};
+
+// Key axes as a keyboard player expects them.
+const std::map<std::string, AxisKeys, std::less<>> kKeyAxes = {
+    {"Horizontal", {"A", "D", "Left", "Right"}},
+    {"Vertical", {"S", "W", "Down", "Up"}},
+};
+
+// Smoothed key axes move towards their target at this rate per second.
+constexpr float kAxisSensitivity = 3.0f;
+
+struct InputState {
+    std::set<std::string, std::less<>> held;
+    std::set<std::string, std::less<>> down;
+    std::set<std::string, std::less<>> up;
+    std::set<std::string, std::less<>> pendingDown;
+    std::set<std::string, std::less<>> pendingUp;
+    std::map<std::string, float, std::less<>> heldAxes;
+    std::map<std::string, float, std::less<>> smoothed;
+    std::map<std::string, float, std::less<>> deltas;
+    std::map<std::string, float, std::less<>> pendingDeltas;
+    glm::vec2 mouse{0.0f};
+    int mouseHeld = 0, mouseDown = 0, mouseUp = 0, pendingMouseDown = 0, pendingMouseUp = 0;
+    bool cursorLocked = false;
+};
+
+InputState& state() {
+    static InputState s;
+    return s;
+}
+
+float rawKeyAxis(std::string_view name) {
+    auto it = kKeyAxes.find(name);
+    if (it == kKeyAxes.end()) return 0.0f;
+    auto& s = state();
+    const AxisKeys& k = it->second;
+    float v = 0.0f;
+    if (s.held.contains(k.positive) || s.held.contains(k.altPositive)) v += 1.0f;
+    if (s.held.contains(k.negative) || s.held.contains(k.altNegative)) v -= 1.0f;
+    return v;
+}
+
+} // namespace
+
+bool Input::getKey(std::string_view name) { return state().held.contains(name); }
+bool Input::getKeyDown(std::string_view name) { return state().down.contains(name); }
+bool Input::getKeyUp(std::string_view name) { return state().up.contains(name); }
+
+float Input::getAxisRaw(std::string_view name) {
+    auto& s = state();
+    if (auto it = s.heldAxes.find(name); it != s.heldAxes.end()) return it->second;
+    if (auto it = s.deltas.find(name); it != s.deltas.end()) return it->second;
+    return rawKeyAxis(name);
+}
+
+float Input::getAxis(std::string_view name) {
+    auto& s = state();
+    if (auto it = s.heldAxes.find(name); it != s.heldAxes.end()) return it->second;
+    if (auto it = s.deltas.find(name); it != s.deltas.end()) return it->second;
+    if (auto it = s.smoothed.find(name); it != s.smoothed.end()) return it->second;
+    return 0.0f;
+}
+
+glm::vec2 Input::mousePosition() { return state().mouse; }
+bool Input::getMouseButtonDown(int button) { return state().mouseDown & (1 << button); }
+bool Input::getMouseButton(int button) { return state().mouseHeld & (1 << button); }
+bool Input::getMouseButtonUp(int button) { return state().mouseUp & (1 << button); }
+bool Input::cursorLocked() { return state().cursorLocked; }
+void Input::setCursorLocked(bool locked) { state().cursorLocked = locked; }
+
+void Input::beginFrame(float unscaledDelta) {
+    auto& s = state();
+    s.down = std::move(s.pendingDown);
+    s.up = std::move(s.pendingUp);
+    s.pendingDown.clear();
+    s.pendingUp.clear();
+    for (auto& name : s.up) s.held.erase(name);
+    s.deltas = std::move(s.pendingDeltas);
+    s.pendingDeltas.clear();
+    s.mouseDown = s.pendingMouseDown;
+    s.mouseUp = s.pendingMouseUp;
+    s.mouseHeld = (s.mouseHeld | s.mouseDown) & ~s.mouseUp;
+    s.pendingMouseDown = s.pendingMouseUp = 0;
+    for (auto& [name, keys] : kKeyAxes) {
+        float target = rawKeyAxis(name);
+        float& v = s.smoothed[name];
+        float step = kAxisSensitivity * unscaledDelta;
+        // Reversing direction snaps through zero, as players expect from a key axis.
+        if (target != 0.0f && v * target < 0.0f) v = 0.0f;
+        v = v < target ? std::min(target, v + step) : std::max(target, v - step);
+    }
+}
+
+void Input::pressKey(const std::string& name) {
+    auto& s = state();
+    if (!s.held.contains(name)) s.pendingDown.insert(name);
+    s.held.insert(name);
+}
+
+void Input::releaseKey(const std::string& name) {
+    auto& s = state();
+    if (s.held.contains(name)) s.pendingUp.insert(name);
+}
+
+void Input::holdAxis(const std::string& name, float value) {
+    auto& s = state();
+    if (value == 0.0f)
+        s.heldAxes.erase(name);
+    else
+        s.heldAxes[name] = value;
+}
+
+void Input::addAxisDelta(const std::string& name, float delta) { state().pendingDeltas[name] += delta; }
+void Input::setMousePosition(glm::vec2 position) { state().mouse = position; }
+void Input::pressMouseButton(int button) { state().pendingMouseDown |= 1 << button; }
+void Input::releaseMouseButton(int button) { state().pendingMouseUp |= 1 << button; }
+void Input::reset() { state() = InputState{}; }
+
+} // namespace mh
