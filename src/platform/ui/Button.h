@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/HandlerTable.h"
+#include "platform/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace mh {
+
+/// A clickable UI element. Scene data binds it to handlers by name; code adds listeners.
+class Button : public Behaviour {
+    MH_COMPONENT(Button)
+
+    /// A handler of a behaviour called on click, set up in the scene.
+    struct Binding {
+        Ref<Behaviour> target;
+        std::string handler;
+        HandlerArg arg;
+    };
+
+    bool interactable = true;
+    std::vector<Binding> bindings;
+    /// Raised after the bindings on every click.
+    Event<> onClick;
+
+    /// Binds a handler of `target` (by name, with an optional argument).
+    void bind(Behaviour& target, std::string handler, HandlerArg arg = {});
+    /// Clicks the button if it is shown, enabled and interactable; false otherwise.
+    bool click();
+
+    bool hovered = false;
+    bool pressed = false;
+};
+
+} // namespace mh

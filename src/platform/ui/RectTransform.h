@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+#include <glm/vec2.hpp>
+
+namespace mh {
+
+/// An axis-aligned rectangle in canvas units (x right, y up).
+struct UiRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 size() const { return max - min; }
+    glm::vec2 center() const { return (min + max) * 0.5f; }
+    bool contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+/// Placement of a UI element inside its parent's rectangle: anchors, pivot, size and offset.
+/// The object's transform scale scales it about the pivot; its local position's x and y add
+/// to the anchored position (which is what the tween service moves).
+class RectTransform : public Component {
+    MH_COMPONENT(RectTransform)
+
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    /// Size added to the anchors' span (the size itself when both anchors coincide).
+    glm::vec2 sizeDelta{100.0f, 100.0f};
+
+    /// The rectangle in canvas units, following the parents up to the canvas.
+    UiRect canvasRect() const;
+    /// Stretches over the whole parent.
+    void stretch();
+};
+
+} // namespace mh

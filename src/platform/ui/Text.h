@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/ui/Color.h"
+
+#include <string>
+
+namespace mh {
+
+enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                           LowerLeft, LowerCenter, LowerRight };
+
+/// A text label filling its rectangle.
+class Text : public Component {
+    MH_COMPONENT(Text)
+
+    std::string text;
+    int fontSize = 36;
+    Color color = colors::white;
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+};
+
+} // namespace mh
