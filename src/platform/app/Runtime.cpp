@@ -6,6 +6,7 @@
 #include "platform/services/Links.h"
 #include "platform/services/TestAdService.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Gui.h"
 #include "scenes/SceneCatalog.h"
 
 namespace mh {
@@ -47,6 +48,7 @@ void Runtime::boot() { engine_->loadSceneNow(kStartupSceneName); }
 void Runtime::frame(float unscaledDelta) {
     if (beforeFrame) beforeFrame(unscaledDelta);
     Input::beginFrame(unscaledDelta);
+    Gui::beginFrame();
     engine_->frame(unscaledDelta);
     prefs_->tick(unscaledDelta);
 }

@@ -1,0 +1,82 @@
+#include "scenes/UiBuilders.h"
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace mh::uib {
+namespace {
+
+GameObject& element(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size) {
+    GameObject& go = parent.addChild(std::move(name));
+    auto& rt = go.addComponent<RectTransform>();
+    rt.sizeDelta = size;
+    go.transform().setLocalPosition({position.x, position.y, 0.0f});
+    return go;
+}
+
+} // namespace
+
+GameObject& canvas(Scene& scene, std::string name, int sortingOrder) {
+    GameObject& go = scene.createObject(std::move(name));
+    go.addComponent<Canvas>().sortingOrder = sortingOrder;
+    auto& rt = go.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0.0f, 0.0f};
+    rt.pivot = {0.0f, 0.0f};
+    rt.sizeDelta = Canvas::kReferenceResolution;
+    return go;
+}
+
+GameObject& panel(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size, Color color) {
+    GameObject& go = element(parent, std::move(name), position, size);
+    go.addComponent<Image>().color = color;
+    return go;
+}
+
+GameObject& fullPanel(GameObject& parent, std::string name, Color color) {
+    GameObject& go = panel(parent, std::move(name), {0, 0}, {0, 0}, color);
+    go.getComponent<RectTransform>()->stretch();
+    return go;
+}
+
+GameObject& image(GameObject& parent, std::string name, std::string sprite, glm::vec2 position,
+                  glm::vec2 size, Color color) {
+    GameObject& go = element(parent, std::move(name), position, size);
+    auto& img = go.addComponent<Image>();
+    img.sprite = std::move(sprite);
+    img.color = color;
+    return go;
+}
+
+GameObject& text(GameObject& parent, std::string name, std::string content, glm::vec2 position,
+                 glm::vec2 size, int fontSize, Color color) {
+    GameObject& go = element(parent, std::move(name), position, size);
+    auto& t = go.addComponent<Text>();
+    t.text = std::move(content);
+    t.fontSize = fontSize;
+    t.color = color;
+    return go;
+}
+
+GameObject& button(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
+                   glm::vec2 size, Behaviour* target, std::string handler, HandlerArg arg) {
+    GameObject& go = panel(parent, std::move(name), position, size, Color{0.18f, 0.2f, 0.24f, 0.92f});
+    auto& b = go.addComponent<Button>();
+    if (target) b.bind(*target, std::move(handler), std::move(arg));
+    if (!caption.empty()) {
+        GameObject& label = text(go, "Text", std::move(caption), {0, 0}, {0, 0}, 40);
+        label.getComponent<RectTransform>()->stretch();
+    }
+    return go;
+}
+
+GameObject& group(GameObject& parent, std::string name) {
+    GameObject& go = element(parent, std::move(name), {0, 0}, {0, 0});
+    go.getComponent<RectTransform>()->stretch();
+    return go;
+}
+
+} // namespace mh::uib
