@@ -19,7 +19,8 @@ float Random::range(float min, float max) {
     // Draw on a closed grid so that both ends can come up.
     constexpr std::uint32_t kSteps = 1u << 24;
     auto step = std::uniform_int_distribution<std::uint32_t>(0, kSteps)(engine());
-    return min + (max - min) * (static_cast<float>(step) / static_cast<float>(kSteps));
+    float v = min + (max - min) * (static_cast<float>(step) / static_cast<float>(kSteps));
+    return v > max ? max : v; // rounding may land one step past the end
 }
 
 float Random::value() { return range(0.0f, 1.0f); }
