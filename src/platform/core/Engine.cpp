@@ -149,7 +149,11 @@ bool Engine::loadSceneNow(const std::string& name) {
     walkListDirty_ = true;
     (*builder)(*activeScene_);
     activeScene_->live_ = true;
-    for (std::size_t i = 0; i < activeScene_->roots().size(); ++i) wake(*activeScene_->roots()[i]);
+    // A snapshot: waking may move objects (a surviving object leaves the scene's roots).
+    std::vector<Ref<GameObject>> roots;
+    for (auto& root : activeScene_->roots()) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (root) wake(*root);
     sceneLoaded.invoke(name);
     return true;
 }
@@ -315,7 +319,10 @@ void Engine::wake(GameObject& object) {
             wakeBehaviour(*b);
             if (!object.activeInHierarchy()) return;
         }
-    for (std::size_t i = 0; i < object.children().size(); ++i) wake(*object.children()[i]);
+    std::vector<Ref<GameObject>> children;
+    for (auto& child : object.children()) children.emplace_back(child.get());
+    for (auto& child : children)
+        if (child && child->parent() == &object) wake(*child);
 }
 
 void Engine::sleep(GameObject& object) {

@@ -128,3 +128,23 @@ TEST_F(HooksTest, DestroyTakesEffectAtEndOfFrameAndEmptiesHandles) {
 
 } // namespace
 } // namespace mh::test
+
+namespace mh::test {
+namespace {
+
+class Survivor : public Behaviour {
+    MH_COMPONENT(Survivor)
+    void awake() override { Engine::current().markSurvivesSceneChange(gameObject()); }
+};
+
+TEST_F(HooksTest, AnObjectLeavingTheSceneDuringCreationDoesNotSkipTheNext) {
+    loadScene("S", [&](Scene& s) {
+        s.createObject("survivor").addComponent<Survivor>();
+        add(s.createObject("next"), "next");
+    });
+    EXPECT_EQ(countOf("next.awake"), 1);
+    EXPECT_EQ(engine->persistentScene().roots().size(), 1u);
+}
+
+} // namespace
+} // namespace mh::test

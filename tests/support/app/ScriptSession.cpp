@@ -1,0 +1,35 @@
+#include "support/app/ScriptSession.h"
+
+#include "platform/app/Runtime.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
+#include <sstream>
+
+namespace mh::test {
+
+ScriptResult runScript(const std::string& script, const std::string& prefsPath) {
+    Log::setEcho(false);
+    Time::reset();
+    Random::seed(1);
+    RuntimeConfig config;
+    config.scripted = true;
+    config.prefsPath = prefsPath;
+    std::ostringstream out;
+    std::istringstream in(script);
+    ScriptResult result;
+    {
+        Runtime runtime(config);
+        ScriptRunner runner(runtime, 1.0f / 60.0f, out);
+        runner.run(in);
+        result.failed = runner.failed();
+        result.passed = runner.passed();
+    }
+    Time::reset();
+    result.output = out.str();
+    return result;
+}
+
+} // namespace mh::test
