@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "shake/IPoolEntry.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace mh {
+
+/// A scene's pool of reusable objects, in named entries set up in the scene.
+class IPool : public Behaviour {
+    MH_COMPONENT(IPool)
+
+    static Ref<IPool> I;
+
+    std::vector<IPoolEntry> entries;
+
+    /// Orders handles so that handed-out objects can key a map without holding pointers.
+    struct HandleLess {
+        bool operator()(HandleId a, HandleId b) const {
+            return std::tie(a.index, a.generation) < std::tie(b.index, b.generation);
+        }
+    };
+    /// Every object handed out, with the name of the entry it came from.
+    std::map<HandleId, std::string, HandleLess> allUsedMap;
+
+    void awake() override;
+
+    /// A hidden copy from the named entry, or nullptr (an unknown name is logged).
+    GameObject* GetInstance(const std::string& name);
+    /// Gives a handed-out copy back to its entry; anything else is ignored.
+    void ReturnInstance(GameObject* go);
+
+private:
+    IPoolEntry* entryNamed(const std::string& name);
+
+    std::map<std::string, std::size_t> stringMap; // entry name -> index in entries
+};
+
+} // namespace mh
