@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/physics/Physics.h"
+
+#include <memory>
+#include <optional>
+
+namespace mh {
+
+class Collider;
+class Component;
+class Engine;
+class RigidBody;
+
+/// The rigid-body world of one engine. It comes into being when the first collider or body
+/// of that engine is shown, steps at every fixed step, and goes when the last one leaves.
+/// Components enrol when shown and withdraw when hidden or destroyed; the bodies themselves
+/// are (re)built lazily at the next sync, so the order in which an object's components wake
+/// does not matter.
+class PhysicsWorld {
+public:
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The world of the current engine, or nullptr while it has no colliders or bodies.
+    static PhysicsWorld* current();
+
+    static void enroll(Collider& collider);
+    static void enroll(RigidBody& body);
+    /// Safe to call for components that never enrolled.
+    static void withdraw(const Component& component);
+
+    /// Brings the world up to date with the scene: joins and leaves, poses that code changed,
+    /// freezing, velocities set by code.
+    void sync();
+    /// One physics step of `dt` seconds: sync, simulate, write poses back, raise trigger enters.
+    void step(float dt);
+    std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                      int layerMask);
+
+    /// Bullet's side, for the physics folder's own sources only.
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    explicit PhysicsWorld(Engine& engine);
+    static PhysicsWorld& forEngine(Engine& engine);
+    static void release(PhysicsWorld& world);
+    bool empty() const;
+    void dispatchTriggerEnters();
+
+    Engine& engine_;
+    int fixedHook_ = 0; // the engine's listener id
+    bool stepping_ = false;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace mh

@@ -1,0 +1,39 @@
+#include "platform/physics/RigidBody.h"
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace mh {
+
+glm::vec3 RigidBody::velocity() const {
+    return isKinematic ? glm::vec3(0.0f) : velocity_;
+}
+
+void RigidBody::setVelocity(const glm::vec3& v) {
+    velocity_ = v;
+    velocityChanged_ = true;
+}
+
+glm::vec3 RigidBody::angularVelocity() const {
+    return isKinematic ? glm::vec3(0.0f) : angularVelocity_;
+}
+
+void RigidBody::setAngularVelocity(const glm::vec3& w) {
+    angularVelocity_ = w;
+    velocityChanged_ = true;
+}
+
+void RigidBody::addForce(const glm::vec3& force) {
+    force_ += force;
+}
+
+void RigidBody::onEnable() {
+    PhysicsWorld::enroll(*this);
+}
+void RigidBody::onDisable() {
+    PhysicsWorld::withdraw(*this);
+}
+RigidBody::~RigidBody() {
+    PhysicsWorld::withdraw(*this);
+}
+
+} // namespace mh

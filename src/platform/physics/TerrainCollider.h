@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace mh {
+
+/// A height field, static like the mesh collider. The grid spans from the object's origin to
+/// (size.x, size.y) on its x and z axes; heights[z * samplesX + x] is the height of one sample.
+class TerrainCollider : public Collider {
+    MH_COMPONENT(TerrainCollider)
+
+    int samplesX = 2;
+    int samplesZ = 2;
+    glm::vec2 size{10.0f, 10.0f};
+    std::vector<float> heights;
+};
+
+} // namespace mh
