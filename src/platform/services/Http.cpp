@@ -1,0 +1,220 @@
+#include "platform/services/Http.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <curl/curl.h>
+#include <mutex>
+#include <vector>
+
+namespace mh {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+bool curlReady() {
+    // Once per process, and never cleaned up: a client may live until static destruction.
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] {
+        const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+        ready = code == CURLE_OK;
+        if (!ready)
+            Log::error(std::string("HTTP is unavailable: the transfer library did not start (") +
+                       curl_easy_strerror(code) + ")");
+    });
+    return ready;
+}
+
+bool isWebAddress(const std::string& url) {
+    std::string head = url.substr(0, 8);
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return head.starts_with("http://") || head.starts_with("https://");
+}
+
+struct EasyCleanup {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+
+struct MultiCleanup {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+std::string bodyLimitError(std::size_t limit) {
+    return "Response body is larger than the limit of " + std::to_string(limit) + " bytes";
+}
+
+Http*& currentClient() {
+    static Http* client = nullptr;
+    return client;
+}
+
+} // namespace
+
+struct Http::Impl {
+    struct Transfer {
+        std::shared_ptr<HttpRequest> request;
+        std::unique_ptr<CURL, EasyCleanup> easy;
+        std::string body;
+        std::size_t maxBody = 0;
+        bool overLimit = false;
+        char errorText[CURL_ERROR_SIZE] = {};
+    };
+
+    HttpSettings settings;
+    std::unique_ptr<CURLM, MultiCleanup> multi;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+
+    ~Impl() {
+        for (auto& transfer : transfers) {
+            curl_multi_remove_handle(multi.get(), transfer->easy.get());
+            transfer->request->finish(0, {}, "Cancelled: the HTTP client was shut down");
+        }
+    }
+
+    // The server may not say how long the body is, so the limit is enforced here, not only
+    // through the declared length.
+    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* transfer = static_cast<Transfer*>(user);
+        const std::size_t bytes = size * count;
+        if (bytes > transfer->maxBody - transfer->body.size()) {
+            transfer->overLimit = true;
+            return 0; // a short count aborts the transfer
+        }
+        transfer->body.append(data, bytes);
+        return bytes;
+    }
+
+    CURLcode configure(Transfer& transfer, const std::string& url) {
+        CURL* easy = transfer.easy.get();
+        CURLcode code = CURLE_OK;
+        auto set = [&](CURLoption option, auto value) {
+            if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
+        };
+        set(CURLOPT_URL, url.c_str());
+        set(CURLOPT_HTTPGET, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+        set(CURLOPT_TIMEOUT, settings.totalTimeoutSeconds);
+        set(CURLOPT_MAXFILESIZE_LARGE,
+            static_cast<curl_off_t>(std::min<std::size_t>(settings.maxBodyBytes, INT64_MAX)));
+        set(CURLOPT_NOSIGNAL, 1L); // time-outs must not raise signals in a game process
+        set(CURLOPT_USERAGENT, "Mudhaul/" MUDHAUL_VERSION);
+        set(CURLOPT_WRITEFUNCTION, &Impl::onBody);
+        set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+        set(CURLOPT_ERRORBUFFER, transfer.errorText);
+        return code;
+    }
+
+    void complete(Transfer& transfer, CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (transfer.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
+            transfer.request->finish(status, {}, bodyLimitError(transfer.maxBody));
+        } else if (result != CURLE_OK) {
+            std::string why =
+                transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+            transfer.request->finish(status, {}, std::move(why));
+        } else if (status < 200 || status > 299) {
+            transfer.request->finish(status, std::move(transfer.body),
+                                     "HTTP " + std::to_string(status));
+        } else {
+            transfer.request->finish(status, std::move(transfer.body), {});
+        }
+    }
+};
+
+Http::Http(HttpSettings settings) : impl_(std::make_unique<Impl>()) {
+    const HttpSettings defaults;
+    if (settings.connectTimeoutSeconds < 1) {
+        Log::warning("HTTP connect time-out must be at least 1 s; using " +
+                     std::to_string(defaults.connectTimeoutSeconds) + " s");
+        settings.connectTimeoutSeconds = defaults.connectTimeoutSeconds;
+    }
+    if (settings.totalTimeoutSeconds < 1) {
+        Log::warning("HTTP transfer time-out must be at least 1 s; using " +
+                     std::to_string(defaults.totalTimeoutSeconds) + " s");
+        settings.totalTimeoutSeconds = defaults.totalTimeoutSeconds;
+    }
+    impl_->settings = settings;
+    if (curlReady()) {
+        impl_->multi.reset(curl_multi_init());
+        if (!impl_->multi) Log::error("HTTP is unavailable: could not create a transfer set");
+    }
+}
+
+Http::~Http() {
+    if (currentClient() == this) currentClient() = nullptr;
+}
+
+std::shared_ptr<HttpRequest> Http::get(std::string url) {
+    std::shared_ptr<HttpRequest> request(new HttpRequest(url));
+    if (!isWebAddress(url)) {
+        request->finish(0, {}, "Only http and https addresses can be fetched");
+        return request;
+    }
+    if (!impl_->multi) {
+        request->finish(0, {}, "HTTP is unavailable");
+        return request;
+    }
+    auto transfer = std::make_unique<Impl::Transfer>();
+    transfer->request = request;
+    transfer->maxBody = impl_->settings.maxBodyBytes;
+    transfer->easy.reset(curl_easy_init());
+    if (!transfer->easy) {
+        request->finish(0, {}, "Could not create a transfer");
+        return request;
+    }
+    CURLcode code = impl_->configure(*transfer, url);
+    if (code != CURLE_OK) {
+        request->finish(0, {},
+                        std::string("Could not set up the transfer: ") + curl_easy_strerror(code));
+        return request;
+    }
+    if (curl_multi_add_handle(impl_->multi.get(), transfer->easy.get()) != CURLM_OK) {
+        request->finish(0, {}, "Could not start the transfer");
+        return request;
+    }
+    impl_->transfers.push_back(std::move(transfer));
+    return request;
+}
+
+void Http::poll() {
+    if (!impl_->multi || impl_->transfers.empty()) return;
+    int running = 0;
+    const CURLMcode code = curl_multi_perform(impl_->multi.get(), &running);
+    if (code != CURLM_OK)
+        Log::error(std::string("HTTP transfers could not advance: ") + curl_multi_strerror(code));
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(impl_->multi.get(), &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        const CURLcode result = message->data.result;
+        auto found = std::find_if(impl_->transfers.begin(), impl_->transfers.end(),
+                                  [easy](const auto& t) { return t->easy.get() == easy; });
+        if (found == impl_->transfers.end()) continue;
+        curl_multi_remove_handle(impl_->multi.get(), easy);
+        impl_->complete(**found, result);
+        impl_->transfers.erase(found);
+    }
+}
+
+Http& Http::current() {
+    static Http fallback;
+    Http* client = currentClient();
+    return client ? *client : fallback;
+}
+
+void Http::setCurrent(Http* http) {
+    currentClient() = http;
+}
+
+} // namespace mh
