@@ -69,7 +69,7 @@ TEST_F(MyCameraScriptTest, WithoutShakesTheCameraHoldsItsCreationPose) {
     frames(30);
     EXPECT_NEAR(glm::distance(cam->position(), restPos), 0.0f, 1e-5f);
     EXPECT_NEAR(quatAngle(cam->rotation(), restRot), 0.0f, 1e-3f);
-    EXPECT_FALSE(log.contains("finds no ShakeManager"));
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(MyCameraScriptTest, DrawFramesAddTheShakeOnTheLocalSideOthersRestoreThePose) {
