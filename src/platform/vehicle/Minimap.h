@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+#include <vector>
+
+namespace mh {
+
+/// The driving screen's small map, centred on the shown object tagged "Vehicle". On start it
+/// gives each marked object an icon: a child object named "Item[Button](Clone)" carrying a
+/// MinimapIcon, in the order of `marked`. Level code removes an icon by destroying it.
+class Minimap : public Behaviour {
+    MH_COMPONENT(Minimap)
+
+    static constexpr const char* kIconName = "Item[Button](Clone)";
+
+    std::vector<Ref<GameObject>> marked;
+    /// Metres from the centre to the edge of the map.
+    float range = 200.0f;
+
+    void start() override;
+    void lateUpdate() override;
+};
+
+} // namespace mh
