@@ -16,7 +16,8 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 # Header-only packages without a CMake config of their own.
 find_path(DATE_INCLUDE_DIR date/date.h REQUIRED)
 find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# The packaged HTTP server library is compiled, with TLS and compression on: take its flags.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(mh_dep_bullet INTERFACE)
 target_include_directories(mh_dep_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

@@ -5,6 +5,7 @@
 #include "platform/services/HouseAdService.h"
 #include "platform/services/Links.h"
 #include "platform/services/TestAdService.h"
+#include "platform/store/DeviceClock.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Gui.h"
 #include "scenes/SceneCatalog.h"
@@ -20,10 +21,13 @@ Runtime::Runtime(const RuntimeConfig& config) {
         testAds_ = test.get();
         ads_ = std::move(test);
         Links::setOpener([](const std::string& url) { Log::info("Link opened: " + url); });
+        DeviceClock::set(*DateTime::fromLocal(CivilTime{2026, 1, 1, 12, 0, 0, 0}));
     } else {
         ads_ = std::make_unique<HouseAdService>();
     }
     AdService::setCurrent(ads_.get());
+    http_ = std::make_unique<Http>(config.http);
+    Http::setCurrent(http_.get());
     Input::reset();
     engine_ = std::make_unique<Engine>(registry_);
     // The store commits at every scene change and when the game goes to the background.
@@ -39,7 +43,10 @@ Runtime::~Runtime() {
     engine_.reset();
     prefs_->commit();
     AdService::setCurrent(nullptr);
+    Http::setCurrent(nullptr);
+    http_.reset();
     Prefs::setCurrent(nullptr);
+    DeviceClock::useSystemClock();
     Links::setOpener(nullptr);
 }
 
@@ -48,6 +55,7 @@ void Runtime::boot() { engine_->loadSceneNow(kStartupSceneName); }
 void Runtime::frame(float unscaledDelta) {
     if (beforeFrame) beforeFrame(unscaledDelta);
     Input::beginFrame(unscaledDelta);
+    http_->poll();
     Gui::beginFrame();
     engine_->frame(unscaledDelta);
     prefs_->tick(unscaledDelta);

@@ -4,6 +4,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/services/AdService.h"
+#include "platform/services/Http.h"
 #include "platform/store/PrefsStore.h"
 
 #include <filesystem>
@@ -17,8 +18,10 @@ class TestAdService;
 struct RuntimeConfig {
     /// Empty: an in-memory store that is never written.
     std::filesystem::path prefsPath;
-    /// Scripted runs use the test advert service and record links instead of opening them.
+    /// Scripted runs use the test advert service, record links instead of opening them, and
+    /// start the device clock at a fixed time.
     bool scripted = false;
+    HttpSettings http;
 };
 
 /// The game on its platform services: scenes, engine, store and adverts, advanced frame by
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<AdService> ads_;
     TestAdService* testAds_ = nullptr;
+    std::unique_ptr<Http> http_;
     std::unique_ptr<Engine> engine_;
     Connection commitOnSceneChange_;
     Connection commitOnPause_;

@@ -5,7 +5,15 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/TestAdService.h"
+#include "platform/store/DateTimeFormat.h"
+#include "platform/store/DeviceClock.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiInput.h"
+#include "platform/ui/UiTree.h"
 #include "scenes/SceneCatalog.h"
 
 #include <chrono>
@@ -159,7 +167,34 @@ void ScriptRunner::cmdRealtime(const Args& a) {
 
 void ScriptRunner::cmdClick(const Args& a) {
     if (a.size() != 2) return fail("usage: click NAME");
-    fail("click " + quote(a[1].text) + ": the game has no clickable UI yet");
+    const std::string& name = a[1].text;
+    Button* button = nullptr;
+    runtime_.engine().forEachObject(
+        [&](GameObject& go) {
+            if (!button && go.name() == name) button = go.getComponent<Button>();
+        },
+        false);
+    if (!button) return fail("click " + quote(name) + ": no shown button of that name");
+    auto* rect = button->gameObject().getComponent<RectTransform>();
+    if (!rect) return fail("click " + quote(name) + ": the button is not laid out on a canvas");
+    // The pointer arrives in canvas units, so the centre is where a player's finger lands.
+    const glm::vec2 point = rect->canvasRect().center();
+    if (!UiRect{{0.0f, 0.0f}, Canvas::kReferenceResolution}.contains(point))
+        return fail("click " + quote(name) + ": its centre is off the screen");
+    const UiHit hit = UiTree::raycast(point);
+    if (!hit.object) return fail("click " + quote(name) + ": nothing catches the pointer at its centre");
+    if (hit.button != button)
+        return fail("click " + quote(name) + ": covered by " + quote(hit.object->name()));
+    if (!button->clickable()) return fail("click " + quote(name) + ": the button is not interactable");
+    const HandleId target = button->handle();
+    const long before = UiInput::lastClick().serial;
+    Input::setMousePosition(point);
+    Input::pressMouseButton(0);
+    Input::releaseMouseButton(0);
+    advanceFrames(1);
+    const UiInput::Click after = UiInput::lastClick();
+    if (after.serial == before || after.button != target)
+        fail("click " + quote(name) + ": the click did not reach the button (no shown canvas feeds the pointer)");
 }
 
 void ScriptRunner::cmdCall(const Args& a) {
@@ -226,7 +261,20 @@ void ScriptRunner::cmdAds(const Args& a) {
 }
 
 void ScriptRunner::cmdClock(const Args& a) {
-    fail("clock " + (a.size() > 1 ? a[1].text : std::string()) + ": the device clock is not settable yet");
+    if (a.size() == 3 && a[1].text == "set") {
+        // The round-trip form, or a plain date-time (local time unless an offset is given).
+        std::optional<DateTime> t = parseRoundTrip(a[2].text);
+        for (const char* pattern : {"yyyy-MM-dd'T'HH:mm:sszzz", "yyyy-MM-dd'T'HH:mm:ss", "yyyy-MM-dd"})
+            if (!t) t = parseWithPattern(a[2].text, pattern);
+        if (!t) return fail("clock set: not a date-time: " + a[2].text);
+        return DeviceClock::set(*t);
+    }
+    if (a.size() == 3 && a[1].text == "advance") {
+        auto s = parseDouble(a[2].text);
+        if (!s) return fail("clock advance: not a number of seconds: " + a[2].text);
+        return DeviceClock::advance(TimeSpan::fromSeconds(*s));
+    }
+    fail("usage: clock set ISO-DATE-TIME | clock advance S");
 }
 
 // --- Checks -------------------------------------------------------------------------------
@@ -282,8 +330,26 @@ void ScriptRunner::expectShown(const Args& a) {
 }
 
 void ScriptRunner::expectText(const Args& a) {
-    if (a.size() != 4) return fail("usage: expect text NAME \"TEXT\"");
-    fail("expected text of " + quote(a[2].text) + ": the game has no UI texts yet");
+    if (a.size() != 4 || !a[3].quoted) return fail("usage: expect text NAME \"TEXT\"");
+    const std::string& name = a[2].text;
+    // A shown object first; a label on the object itself, else the first one inside it (a
+    // button's caption).
+    Text* text = nullptr;
+    for (bool includeHidden : {false, true}) {
+        runtime_.engine().forEachObject(
+            [&](GameObject& go) {
+                if (text || go.name() != name) return;
+                text = go.getComponent<Text>();
+                if (!text) text = go.getComponentInChildren<Text>(true);
+            },
+            includeHidden);
+        if (text) break;
+    }
+    if (!text) return fail("expected text of " + quote(name) + " " + quote(a[3].text) + ", found no text of that name");
+    if (text->text == a[3].text)
+        pass("text of " + quote(name) + " " + quote(text->text));
+    else
+        fail("expected text of " + quote(name) + " " + quote(a[3].text) + ", found " + quote(text->text));
 }
 
 void ScriptRunner::expectLog(const Args& a) {

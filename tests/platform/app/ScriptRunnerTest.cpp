@@ -39,6 +39,18 @@ print prefs
     EXPECT_NE(r.output.find("A int 1\nB str \"x y\"\n"), std::string::npos) << r.output;
 }
 
+TEST(ScriptRunnerTest, ClockAcceptsTheRoundTripFormAndPlainDateTimes) {
+    auto r = runScript(R"(
+clock set 2024-05-01T13:45:30.1234567+02:00
+clock set 2024-05-01T13:45:30+02:00
+clock set 2024-05-01T13:45:30
+clock set 2024-05-01
+clock advance 3600
+clock advance -1.5
+)");
+    EXPECT_EQ(r.failed, 0) << r.output;
+}
+
 TEST(ScriptRunnerTest, ScriptedRunsAreDeterministic) {
     const std::string script = "boot\nseconds 1.5\nprint scene\nprint prefs\n";
     EXPECT_EQ(runScript(script).output, runScript(script).output);
@@ -53,9 +65,11 @@ load "NoSuchScene"
 call Nobody.Nothing
 expect shown Nothing true
 call GameConfigs.ShowAd "unterminated
+clock set yesterday
+clock advance soon
 )");
     EXPECT_EQ(r.passed, 0);
-    EXPECT_EQ(r.failed, 7) << r.output;
+    EXPECT_EQ(r.failed, 9) << r.output;
 }
 
 } // namespace
