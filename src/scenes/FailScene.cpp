@@ -3,6 +3,9 @@
 
 namespace mh {
 
-void buildFailScene(Scene& /*scene*/) {}
+// The truck's health ran out: the same level-failed screen as a lost race or time up.
+void buildFailScene(Scene& scene) {
+    buildLevelFailScene(scene);
+}
 
 } // namespace mh

@@ -1,8 +1,31 @@
 #include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
+#include "results/failanim.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/UiBuilders.h"
 
 namespace mh {
 
-void buildLevelFailScene(Scene& /*scene*/) {}
+void buildLevelFailScene(Scene& scene) {
+    GameObject& canvas = uib::canvas(scene, "FailCanvas");
+    uib::fullPanel(canvas, "Background", {0.16f, 0.07f, 0.06f, 1.0f});
+    auto& screen = canvas.addComponent<failanim>();
+
+    GameObject& title = uib::panel(canvas, "Title", {0, 340}, {1100, 170}, uib::tone::panel);
+    uib::text(title, "Text", "LEVEL FAILED", {0, 0}, {1060, 150}, 110, uib::tone::back);
+    screen.Title = &title;
+
+    GameObject& reasonPanel =
+        uib::panel(canvas, "ReasonPanel", {0, 90}, {1100, 160}, uib::tone::panel);
+    screen.Reason = uib::text(reasonPanel, "Reason", "", {0, 0}, {1060, 140}, 72, uib::tone::gold)
+                        .getComponent<Text>();
+
+    screen.home = &uib::colorButton(canvas, "home", "HOME", {-420, -300}, {320, 140},
+                                    uib::tone::back, &screen, "Home");
+    screen.retry = &uib::colorButton(canvas, "retry", "RETRY", {0, -300}, {380, 160}, uib::tone::go,
+                                     &screen, "Retry");
+    screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {420, -300}, {320, 140},
+                                    uib::tone::mud, &screen, "More");
+}
 
 } // namespace mh

@@ -1,8 +1,48 @@
+#include "menus/Levelbtns.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/UiBuilders.h"
+
+#include <string>
 
 namespace mh {
 
-void buildLevelSelectionScene(Scene& /*scene*/) {}
+void buildLevelSelectionScene(Scene& scene) {
+    constexpr int kLevels = 15;
+    GameObject& canvas = uib::canvas(scene, "LevelCanvas");
+    uib::fullPanel(canvas, "Background", uib::tone::background);
+    auto& screen = canvas.addComponent<Levelbtns>();
+
+    GameObject& title = uib::panel(canvas, "Tittle", {0, 420}, {900, 130}, uib::tone::panel);
+    uib::text(title, "Text", "SELECT LEVEL", {0, 0}, {860, 110}, 80, uib::tone::accent);
+    screen.Tittle = &title;
+
+    GameObject& levels =
+        uib::grid(canvas, "Levels", {0, -20}, {1400, 640}, {240, 180}, {40, 50}, 5);
+    for (int n = 1; n <= kLevels; ++n) {
+        std::string number = std::to_string(n);
+        GameObject& button = uib::colorButton(levels, "Level" + number, "", {0, 0}, {240, 180},
+                                              uib::tone::accent, &screen, "LoadLevel", n);
+        // Marks start as the screen expects them: completed backgrounds hidden, locks shown.
+        GameObject& done = uib::fullPanel(button, "Completedbg" + number, uib::tone::go);
+        done.setActive(false);
+        screen.Completedbgs.emplace_back(&done);
+        uib::text(button, "Number", number, {0, 0}, {220, 160}, 96);
+        if (n >= 2) {
+            GameObject& lock = uib::fullPanel(button, "Lock" + number, uib::tone::locked);
+            uib::text(lock, "Text", "LOCKED", {0, -55}, {220, 50}, 32, uib::tone::gold);
+            screen.Locks.emplace_back(&lock);
+        }
+    }
+
+    screen.home = &uib::colorButton(canvas, "home", "HOME", {-780, -440}, {280, 110},
+                                    uib::tone::back, &screen, "Home");
+    screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {500, -440}, {320, 110},
+                                    uib::tone::mud, &screen, "MoreBtn");
+    screen.Rateus = &uib::colorButton(canvas, "Rateus", "RATE US", {820, -440}, {260, 110},
+                                      uib::tone::info, &screen, "Rateusbtn");
+}
 
 } // namespace mh

@@ -1,5 +1,6 @@
 #include "platform/core/Scene.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/UiBuilders.h"
 #include "state/GameConfigs.h"
 #include "state/SplashimageOnoff.h"
 
@@ -7,10 +8,20 @@ namespace mh {
 
 void buildStartupScene(Scene& scene) {
     scene.createObject("GameConfigs").addComponent<GameConfigs>();
-    auto& splash = scene.createObject("Splash");
+    GameObject& splash = uib::canvas(scene, "Splash");
     auto& alternation = splash.addComponent<SplashimageOnoff>();
-    alternation.Spalsh1 = &splash.addChild("Spalsh1");
-    alternation.spalash2 = &splash.addChild("spalash2");
+
+    GameObject& first = uib::fullPanel(splash, "Spalsh1", {0.86f, 0.42f, 0.1f, 1.0f});
+    uib::text(first, "Title", "MUDHAUL", {0, 40}, {1600, 260}, 220);
+    uib::text(first, "Tagline", "off-road trucks against the clock", {0, -140}, {1600, 90}, 60);
+    alternation.Spalsh1 = &first;
+
+    GameObject& second = uib::fullPanel(splash, "spalash2", uib::tone::background);
+    uib::panel(second, "Mud", {0, -380}, {1920, 320}, uib::tone::mud);
+    uib::text(second, "Title", "CAREER  -  RACE  -  FREE ROAM", {0, 60}, {1700, 160}, 96,
+              uib::tone::accent);
+    uib::text(second, "Tagline", "get the truck through the mud", {0, -80}, {1700, 90}, 56);
+    alternation.spalash2 = &second;
 }
 
 } // namespace mh

@@ -1,8 +1,45 @@
+#include "menus/ThemeSelectionAnim.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/UiBuilders.h"
 
 namespace mh {
+namespace {
 
-void buildThemeSelectionScene(Scene& /*scene*/) {}
+GameObject& modeCard(GameObject& parent, const char* name, const char* caption, const char* line,
+                     float x, Color color, ThemeSelectionAnim& screen, const char* handler) {
+    GameObject& card =
+        uib::colorButton(parent, name, "", {x, 20}, {500, 460}, color, &screen, handler);
+    uib::text(card, "Caption", caption, {0, 60}, {460, 120}, 72);
+    uib::text(card, "Line", line, {0, -90}, {460, 120}, 34);
+    return card;
+}
+
+} // namespace
+
+void buildThemeSelectionScene(Scene& scene) {
+    GameObject& canvas = uib::canvas(scene, "ThemeCanvas");
+    uib::fullPanel(canvas, "Background", uib::tone::background);
+    auto& screen = canvas.addComponent<ThemeSelectionAnim>();
+
+    GameObject& title = uib::panel(canvas, "Tittle", {0, 400}, {900, 140}, uib::tone::panel);
+    uib::text(title, "Text", "SELECT MODE", {0, 0}, {860, 120}, 84, uib::tone::accent);
+    screen.Tittle = &title;
+
+    screen.carrer = &modeCard(canvas, "carrer", "CAREER", "15 levels against the clock", -560,
+                              uib::tone::mud, screen, "CarrerModebtn");
+    screen.Freemode = &modeCard(canvas, "Freemode", "FREE ROAM", "drive where you like", 0,
+                                uib::tone::info, screen, "FreeModebtn");
+    screen.racemode = &modeCard(canvas, "racemode", "RACE", "beat the rival truck", 560,
+                                uib::tone::back, screen, "Racemodebtn");
+
+    screen.home = &uib::colorButton(canvas, "home", "HOME", {-780, -430}, {280, 110},
+                                    uib::tone::back, &screen, "Home");
+    screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {500, -430}, {320, 110},
+                                    uib::tone::mud, &screen, "MoreBtn");
+    screen.Rateus = &uib::colorButton(canvas, "Rateus", "RATE US", {820, -430}, {260, 110},
+                                      uib::tone::info, &screen, "Rateusbtn");
+}
 
 } // namespace mh

@@ -1,8 +1,127 @@
+#include "menus/RotateYObject.h"
+#include "menus/vehicleSelection.h"
 #include "platform/core/Scene.h"
+#include "platform/math/Rotation.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshShape.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/UiBuilders.h"
+
+#include <array>
+#include <string>
 
 namespace mh {
+namespace {
 
-void buildTruckSelectionScene(Scene& /*scene*/) {}
+// The shop's five trucks, in the order every gameplay scene holds them. The first is owned from
+// the start and the second comes with the video button, so only the last three are ever sold.
+struct ShopTruck {
+    Color paint;
+    int price;
+    glm::vec3 bodySize;
+};
+constexpr std::array<ShopTruck, 5> kShop{{
+    {{0.85f, 0.45f, 0.1f, 1.0f}, 0, {2.2f, 0.7f, 4.6f}},
+    {{0.2f, 0.5f, 0.3f, 1.0f}, 1000, {2.3f, 0.8f, 5.0f}},
+    {{0.75f, 0.15f, 0.12f, 1.0f}, 2000, {2.2f, 0.9f, 4.4f}},
+    {{0.2f, 0.35f, 0.7f, 1.0f}, 4000, {2.5f, 0.9f, 5.6f}},
+    {{0.9f, 0.8f, 0.15f, 1.0f}, 6000, {2.7f, 1.0f, 5.2f}},
+}};
+
+void shape(GameObject& go, MeshShape::Kind kind, glm::vec3 size, Color color, glm::vec3 offset) {
+    auto& s = go.addComponent<MeshShape>();
+    s.kind = kind;
+    s.size = size;
+    s.color = color;
+    s.offset = offset;
+}
+
+GameObject& truckModel(GameObject& parent, const std::string& name, const ShopTruck& t) {
+    GameObject& truck = parent.addChild(name);
+    const glm::vec3 b = t.bodySize;
+    shape(truck, MeshShape::Kind::Box, b, t.paint, {0, 1.1f, 0});
+    shape(truck, MeshShape::Kind::Box, {b.x * 0.9f, 1.0f, 1.6f}, t.paint,
+          {0, 1.1f + b.y * 0.5f + 0.5f, b.z * 0.25f});
+    shape(truck, MeshShape::Kind::Box, {b.x * 0.8f, 0.55f, 0.08f}, {0.2f, 0.3f, 0.4f, 1.0f},
+          {0, 1.1f + b.y * 0.5f + 0.6f, b.z * 0.25f + 0.81f});
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f}) {
+            GameObject& w = truck.addChild("Wheel");
+            w.transform().setLocalPosition({x * (b.x * 0.5f + 0.05f), 0.6f, z * b.z * 0.33f});
+            w.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+            shape(w, MeshShape::Kind::Cylinder, {1.2f, 0.55f, 1.2f}, {0.1f, 0.1f, 0.1f, 1.0f}, {});
+        }
+    return truck;
+}
+
+void buildShowroom(Scene& scene, vehicleSelection& shop) {
+    GameObject& cam = scene.createObject("Main Camera");
+    cam.addComponent<Camera>().background = {0.2f, 0.18f, 0.16f, 1.0f};
+    glm::vec3 eye{0.0f, 3.6f, -9.5f};
+    cam.transform().setPositionAndRotation(eye, lookRotation(glm::vec3(0.0f, 1.2f, 0.0f) - eye));
+
+    GameObject& stand = scene.createObject("Showroom");
+    stand.addComponent<RotateYObject>().speed = 0.4f;
+    shape(stand, MeshShape::Kind::Cylinder, {9.0f, 0.3f, 9.0f}, {0.45f, 0.42f, 0.4f, 1.0f},
+          {0, 0.15f, 0});
+    for (std::size_t i = 0; i < kShop.size(); ++i)
+        shop.Allbus.emplace_back(&truckModel(stand, "Bus" + std::to_string(i + 1), kShop[i]));
+}
+
+} // namespace
+
+void buildTruckSelectionScene(Scene& scene) {
+    GameObject& canvas = uib::canvas(scene, "TruckCanvas");
+    auto& shop = canvas.addComponent<vehicleSelection>();
+    for (const ShopTruck& t : kShop)
+        shop.carsPrice.push_back(t.price);
+    buildShowroom(scene, shop);
+
+    GameObject& header = uib::panel(canvas, "Header", {0, 440}, {900, 120}, uib::tone::panel);
+    uib::text(header, "Text", "SELECT TRUCK", {0, 0}, {860, 100}, 76, uib::tone::accent);
+
+    GameObject& cash = uib::panel(canvas, "Cash", {-740, 440}, {380, 100}, uib::tone::panel);
+    uib::panel(cash, "CoinIcon", {-135, 0}, {70, 70}, uib::tone::gold);
+    shop.TotalCash = uib::text(cash, "TotalCash", "0", {40, 0}, {260, 80}, 52, uib::tone::gold)
+                         .getComponent<Text>();
+
+    uib::colorButton(canvas, "PrevClick", "<", {-820, 40}, {150, 220}, uib::tone::accent, &shop,
+                     "PrevClick");
+    uib::colorButton(canvas, "NextClick", ">", {820, 40}, {150, 220}, uib::tone::accent, &shop,
+                     "NextClick");
+
+    GameObject& lockLabel =
+        uib::panel(canvas, "Locktexttbtn", {0, -250}, {420, 90}, uib::tone::locked);
+    uib::text(lockLabel, "Text", "LOCKED", {0, 0}, {400, 80}, 52, uib::tone::gold);
+    shop.Locktexttbtn = &lockLabel;
+
+    GameObject& select = uib::colorButton(canvas, "SelBtn", "SELECT", {0, -400}, {440, 140},
+                                          uib::tone::go, &shop, "Play");
+    select.findChild("Text")->getComponent<Text>()->fontSize = 64;
+    shop.SelBtn = &select;
+
+    GameObject& buy = uib::colorButton(canvas, "CostBtn", "", {0, -400}, {440, 140},
+                                       uib::tone::accent, &shop, "BuyBtnFun");
+    uib::text(buy, "Buy", "BUY", {-120, 0}, {180, 120}, 60);
+    shop.priceText = uib::text(buy, "priceText", "0", {90, 0}, {240, 120}, 60, uib::tone::gold)
+                         .getComponent<Text>();
+    shop.CostBtn = &buy;
+
+    shop.videobtn = &uib::colorButton(canvas, "videobtn", "WATCH VIDEO", {0, -400}, {440, 140},
+                                      uib::tone::info, &shop, "watchvideobtn");
+
+    uib::colorButton(canvas, "Back", "BACK", {-780, -440}, {280, 110}, uib::tone::back, &shop,
+                     "Back");
+    uib::colorButton(canvas, "More", "MORE GAMES", {500, -440}, {320, 110}, uib::tone::mud, &shop,
+                     "More");
+    uib::colorButton(canvas, "Rateusbtn", "RATE US", {820, -440}, {260, 110}, uib::tone::info,
+                     &shop, "Rateusbtn");
+
+    GameObject& broke = uib::panel(canvas, "Nocoins", {0, 60}, {860, 220}, uib::tone::back);
+    uib::text(broke, "Text", "NOT ENOUGH COINS", {0, 0}, {820, 160}, 72);
+    broke.setActive(false);
+    shop.Nocoins = &broke;
+}
 
 } // namespace mh

@@ -3,8 +3,11 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace mh::uib {
@@ -30,7 +33,8 @@ GameObject& canvas(Scene& scene, std::string name, int sortingOrder) {
     return go;
 }
 
-GameObject& panel(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size, Color color) {
+GameObject& panel(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size,
+                  Color color) {
     GameObject& go = element(parent, std::move(name), position, size);
     go.addComponent<Image>().color = color;
     return go;
@@ -63,7 +67,8 @@ GameObject& text(GameObject& parent, std::string name, std::string content, glm:
 
 GameObject& button(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
                    glm::vec2 size, Behaviour* target, std::string handler, HandlerArg arg) {
-    GameObject& go = panel(parent, std::move(name), position, size, Color{0.18f, 0.2f, 0.24f, 0.92f});
+    GameObject& go =
+        panel(parent, std::move(name), position, size, Color{0.18f, 0.2f, 0.24f, 0.92f});
     auto& b = go.addComponent<Button>();
     if (target) b.bind(*target, std::move(handler), std::move(arg));
     if (!caption.empty()) {
@@ -76,6 +81,45 @@ GameObject& button(GameObject& parent, std::string name, std::string caption, gl
 GameObject& group(GameObject& parent, std::string name) {
     GameObject& go = element(parent, std::move(name), {0, 0}, {0, 0});
     go.getComponent<RectTransform>()->stretch();
+    return go;
+}
+
+GameObject& box(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size) {
+    return element(parent, std::move(name), position, size);
+}
+
+GameObject& colorButton(GameObject& parent, std::string name, std::string caption,
+                        glm::vec2 position, glm::vec2 size, Color color, Behaviour* target,
+                        std::string handler, HandlerArg arg) {
+    GameObject& go = button(parent, std::move(name), std::move(caption), position, size, target,
+                            std::move(handler), std::move(arg));
+    go.getComponent<Image>()->color = color;
+    return go;
+}
+
+GameObject& scrollView(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size,
+                       ScrollRect** scroll) {
+    GameObject& view = panel(parent, std::move(name), position, size, colors::clear);
+    view.addComponent<RectMask>();
+    GameObject& content = element(view, "Content", {0, 0}, {0, size.y});
+    auto* rt = content.getComponent<RectTransform>();
+    rt->anchorMin = {0.0f, 1.0f};
+    rt->anchorMax = {1.0f, 1.0f};
+    rt->pivot = {0.5f, 1.0f};
+    auto& sr = view.addComponent<ScrollRect>();
+    sr.content = &content;
+    if (scroll) *scroll = &sr;
+    return content;
+}
+
+GameObject& grid(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size,
+                 glm::vec2 cellSize, glm::vec2 spacing, int columns) {
+    GameObject& go = element(parent, std::move(name), position, size);
+    auto& g = go.addComponent<GridLayoutGroup>();
+    g.cellSize = cellSize;
+    g.spacing = spacing;
+    g.constraintCount = columns;
+    g.centerHorizontally = true;
     return go;
 }
 

@@ -7,13 +7,13 @@ namespace mh {
 
 void Button::bind(Behaviour& target, std::string handler, HandlerArg arg) {
     if (!target.handlers().has(handler))
-        Log::error("Button \"" + gameObject().name() + "\" is bound to " + std::string(target.className()) +
-                   "." + handler + ", which does not exist.");
+        Log::error("Button \"" + gameObject().name() + "\" is bound to " +
+                   std::string(target.className()) + "." + handler + ", which does not exist.");
     bindings.push_back({Ref<Behaviour>(target), std::move(handler), std::move(arg)});
 }
 
 bool Button::click() {
-    if (!interactable || !isActiveAndEnabled()) return false;
+    if (!clickable()) return false;
     // A copy: a handler may change the bindings or destroy this button.
     auto calls = bindings;
     Ref<Button> self(this);
@@ -27,6 +27,12 @@ bool Button::click() {
     }
     onClick.invoke();
     return true;
+}
+
+void Button::onDisable() {
+    // A hidden button keeps no pointer state: shown again, it starts afresh.
+    hovered = false;
+    pressed = false;
 }
 
 } // namespace mh

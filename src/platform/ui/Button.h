@@ -11,6 +11,9 @@
 namespace mh {
 
 /// A clickable UI element. Scene data binds it to handlers by name; code adds listeners.
+/// The pointer reaches it through UiInput: pressed while held down on it, hovered while under
+/// the pointer, clicked when released over the button it was pressed on; the renderer tints the
+/// image on the same object by these states.
 class Button : public Behaviour {
     MH_COMPONENT(Button)
 
@@ -30,9 +33,13 @@ class Button : public Behaviour {
     void bind(Behaviour& target, std::string handler, HandlerArg arg = {});
     /// Clicks the button if it is shown, enabled and interactable; false otherwise.
     bool click();
+    /// Whether a click would be taken now.
+    bool clickable() const { return interactable && isActiveAndEnabled(); }
 
     bool hovered = false;
     bool pressed = false;
+
+    void onDisable() override;
 };
 
 } // namespace mh

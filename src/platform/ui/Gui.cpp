@@ -18,9 +18,13 @@ void Gui::label(const UiRect& rect, const std::string& text) {
     drawn().push_back({rect, text, color, labelFontSize});
 }
 
-const std::vector<Gui::Label>& Gui::labels() { return drawn(); }
+const std::vector<Gui::Label>& Gui::labels() {
+    return drawn();
+}
 
-void Gui::beginFrame() { drawn().clear(); }
+void Gui::beginFrame() {
+    drawn().clear();
+}
 
 void Gui::reset() {
     color = colors::white;

@@ -11,11 +11,19 @@ namespace mh {
 class Image : public Component {
     MH_COMPONENT(Image)
 
+    /// How the fill amount cuts the picture.
+    enum class FillMethod {
+        Horizontal, ///< the shown part grows from the left
+        Vertical,   ///< the shown part grows from the bottom
+        Radial360,  ///< a pie growing clockwise from twelve o'clock
+    };
+
     /// Sprite name; empty draws a plain rectangle of the colour.
     std::string sprite;
     Color color = colors::white;
-    /// 0..1: the shown part, filled from the left.
+    /// 0..1: the shown part.
     float fillAmount = 1.0f;
+    FillMethod fillMethod = FillMethod::Horizontal;
     /// Whether clicks stop at this image.
     bool raycastTarget = true;
 };

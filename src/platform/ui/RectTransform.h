@@ -12,12 +12,25 @@ struct UiRect {
     glm::vec2 max{0.0f};
     glm::vec2 size() const { return max - min; }
     glm::vec2 center() const { return (min + max) * 0.5f; }
-    bool contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool contains(glm::vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+    /// The overlap of two rectangles (empty: max below min).
+    UiRect intersect(const UiRect& other) const;
+};
+
+/// Where an element sits in canvas units, and the scale its children inherit.
+struct UiLayout {
+    UiRect rect;
+    /// Product of the transform scales from the canvas down to this element.
+    glm::vec2 scale{1.0f};
+    /// The element's own size before any scale, in which its children are laid out.
+    glm::vec2 localSize{0.0f};
 };
 
 /// Placement of a UI element inside its parent's rectangle: anchors, pivot, size and offset.
-/// The object's transform scale scales it about the pivot; its local position's x and y add
-/// to the anchored position (which is what the tween service moves).
+/// The object's transform scale scales it (and its children) about the pivot; its local
+/// position's x and y add to the anchored position (which is what the tween service moves).
 class RectTransform : public Component {
     MH_COMPONENT(RectTransform)
 
@@ -28,7 +41,14 @@ class RectTransform : public Component {
     glm::vec2 sizeDelta{100.0f, 100.0f};
 
     /// The rectangle in canvas units, following the parents up to the canvas.
-    UiRect canvasRect() const;
+    UiRect canvasRect() const { return layout().rect; }
+    /// The scale this element is drawn at, its parents' scales included.
+    glm::vec2 canvasScale() const { return layout().scale; }
+    UiLayout layout() const;
+    /// This element's layout inside a parent laid out as `parent`.
+    UiLayout layoutIn(const UiLayout& parent) const;
+    /// The layout of a canvas: the reference rectangle.
+    static UiLayout rootLayout();
     /// Stretches over the whole parent.
     void stretch();
 };

@@ -7,8 +7,17 @@
 
 namespace mh {
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                           LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// A text label filling its rectangle.
 class Text : public Component {
@@ -18,6 +27,9 @@ class Text : public Component {
     int fontSize = 36;
     Color color = colors::white;
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    /// Labels let clicks through unless asked: a caption or a coin count lying over a button
+    /// must not swallow its clicks.
+    bool raycastTarget = false;
 };
 
 } // namespace mh

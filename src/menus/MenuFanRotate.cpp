@@ -1,0 +1,14 @@
+#include "menus/MenuFanRotate.h"
+
+#include "platform/core/GameObject.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace mh {
+
+void MenuFanRotate::update() {
+    if (speed != 0.0f)
+        transform().rotateLocal(glm::angleAxis(glm::radians(speed), glm::vec3(0, 1, 0)));
+}
+
+} // namespace mh

@@ -1,0 +1,29 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/Ref.h"
+#include "platform/ui/UiInput.h"
+
+namespace mh {
+namespace {
+
+// The canvas that feeds the pointer: the first live one to tick claims the role and keeps it
+// while it lives and is shown, so the pointer is read once a frame however many canvases there
+// are.
+Ref<Canvas>& inputOwner() {
+    static Ref<Canvas> owner;
+    return owner;
+}
+
+} // namespace
+
+void Canvas::update() {
+    Ref<Canvas>& owner = inputOwner();
+    if (!owner || !owner->isActiveAndEnabled()) owner = this;
+    if (owner.get() == this) UiInput::process();
+}
+
+void Canvas::onDestroy() {
+    if (inputOwner().get() == this) inputOwner().reset();
+}
+
+} // namespace mh

@@ -1,0 +1,68 @@
+#include "platform/ui/UiTree.h"
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+
+namespace mh {
+namespace {
+
+constexpr float kUnclipped = 1e9f;
+
+void walk(GameObject& go, bool isRoot, const UiLayout& parent, UiRect clip,
+          std::vector<UiElement>& out) {
+    if (!go.activeSelf()) return;
+    if (!isRoot && go.getComponent<Canvas>()) return; // a nested canvas has its own turn
+    UiLayout layout = parent;
+    if (auto* rt = go.getComponent<RectTransform>()) {
+        layout = rt->layoutIn(parent);
+        out.push_back({&go, layout, clip});
+    }
+    if (go.getComponent<RectMask>()) clip = clip.intersect(layout.rect);
+    for (std::size_t i = 0; i < go.children().size(); ++i)
+        walk(*go.children()[i], false, layout, clip, out);
+}
+
+bool catchesClicks(const GameObject& go) {
+    if (auto* img = go.getComponent<Image>(); img && img->raycastTarget) return true;
+    if (auto* txt = go.getComponent<Text>(); txt && txt->raycastTarget) return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<UiElement> UiTree::elements() {
+    std::vector<UiElement> out;
+    Engine* engine = Engine::tryCurrent();
+    if (!engine) return out;
+    std::vector<Canvas*> canvases = engine->findObjectsOfType<Canvas>();
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    const UiRect unclipped{{-kUnclipped, -kUnclipped}, {kUnclipped, kUnclipped}};
+    for (Canvas* c : canvases)
+        walk(c->gameObject(), true, RectTransform::rootLayout(), unclipped, out);
+    return out;
+}
+
+UiHit UiTree::raycast(glm::vec2 p) {
+    auto all = elements();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (!catchesClicks(*it->object) || !it->layout.rect.contains(p) || !it->clip.contains(p))
+            continue;
+        UiHit hit{it->object, nullptr};
+        for (GameObject* go = it->object; go && !hit.button; go = go->parent()) {
+            hit.button = go->getComponent<Button>();
+            if (go->getComponent<Canvas>()) break;
+        }
+        return hit;
+    }
+    return {};
+}
+
+} // namespace mh

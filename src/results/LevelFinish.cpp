@@ -1,0 +1,146 @@
+#include "results/LevelFinish.h"
+
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/SceneField.h"
+#include "platform/ui/Tween.h"
+#include "state/GameConfigs.h"
+#include "state/Loading.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace mh {
+
+int LevelFinish::CountforPopUp = 0;
+
+void LevelFinish::start() {
+    unlockNextLevel();
+    animateIn();
+    CalltoScore();
+    countForPopUp();
+}
+
+void LevelFinish::unlockNextLevel() {
+    if (Prefs::getInt("Selecttheme") != 1) return;
+    int current = Prefs::getInt("CarrerModeCurrentLevel");
+    int unlocked = Prefs::getInt("TotalLevelsUnlocked");
+    Log::info("-------current level=" + std::to_string(current));
+    Log::info("-------Unlocked Levels=" + std::to_string(unlocked));
+    if (current >= unlocked && current < std::numeric_limits<int>::max())
+        Prefs::setInt("TotalLevelsUnlocked", current + 1);
+    Log::info("-------Unlocked Levels=" + std::to_string(Prefs::getInt("TotalLevelsUnlocked")));
+}
+
+void LevelFinish::animateIn() {
+    struct Row {
+        const Ref<GameObject>& object;
+        const char* field;
+        float delay;
+    };
+    for (const Row& r :
+         {Row{tittle, "tittle", 0.1f}, Row{Nextbtn, "Nextbtn", 0.55f}, Row{more, "more", 0.5f},
+          Row{Retrybtn, "Retrybtn", 0.1f}, Row{Homebtn, "Homebtn", 0.25f}})
+        if (GameObject* go = sceneField(r.object, *this, r.field))
+            Tween::moveFrom(*go,
+                            {.y = -2000.0f, .delay = r.delay, .easing = "spring", .local = true});
+}
+
+void LevelFinish::CalltoScore() {
+    levelscore = Prefs::getInt("Levelcoins");
+    TotalScore = Prefs::getInt("TotalMycoins");
+    std::int64_t balance = std::int64_t{TotalScore} + 2 * std::int64_t{levelscore};
+    constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+    if (balance > kMax || balance < kMin) {
+        Log::warning("The coin balance would leave the storable range; it stops at its limit.");
+        balance = balance > kMax ? kMax : kMin;
+    }
+    Prefs::setInt("TotalMycoins", static_cast<int>(balance));
+    Log::info("Player health");
+}
+
+void LevelFinish::countForPopUp() {
+    ++CountforPopUp;
+    GameObject* popup = sceneField(rateuspopup, *this, "rateuspopup");
+    if (CountforPopUp < 3) {
+        if (popup) popup->setActive(false);
+        return;
+    }
+    Log::info(std::to_string(CountforPopUp));
+    CountforPopUp = 0;
+    if (!popup) return;
+    popup->setActive(true);
+    Tween::scaleFrom(*popup, {.x = 0.0f, .y = 0.0f, .delay = 0.6f, .easing = "spring"});
+    for (const auto& [ref, field] : {std::pair{RateYes, "RateYes"}, std::pair{RateNo, "RateNo"}})
+        if (GameObject* go = sceneField(ref, *this, field))
+            Tween::scaleFrom(*go, {.x = 0.0f, .y = 0.0f, .delay = 0.7f, .easing = "spring"});
+}
+
+void LevelFinish::update() {
+    if (Text* t = levelcoins.get()) t->text = std::to_string(levelscore) + " x2";
+    if (Text* t = totalcoins.get()) t->text = std::to_string(Prefs::getInt("TotalMycoins"));
+}
+
+void LevelFinish::Next() {
+    if (auto* gc = GameConfigs::Instance.get()) gc->ShowAd("levelcomplete");
+    switch (Prefs::getInt("Selecttheme")) {
+    case 1:
+        Loading::open("LevelSelection");
+        break;
+    case 2:
+        Loading::open("RaceMode");
+        break;
+    default:
+        break;
+    }
+}
+
+void LevelFinish::Retry() {
+    if (auto* gc = GameConfigs::Instance.get()) gc->ShowAd("levelcomplete");
+    switch (Prefs::getInt("Selecttheme")) {
+    case 1:
+        Loading::open("CarrerMode");
+        break;
+    case 2:
+        Loading::open("RaceMode");
+        break;
+    default:
+        break;
+    }
+}
+
+void LevelFinish::Home() {
+    if (auto* gc = GameConfigs::Instance.get()) gc->ShowAd("levelcomplete");
+    Loading::open("Menu");
+}
+
+void LevelFinish::Morebtn() {
+    if (auto* gc = GameConfigs::Instance.get()) gc->MoreGames();
+    Log::info("More.....");
+}
+
+void LevelFinish::Rateyesbtn() {
+    if (auto* gc = GameConfigs::Instance.get()) gc->Rate();
+    Log::info("rateusYes....");
+}
+
+void LevelFinish::RateNobtn() {
+    Log::info("rateusNo....");
+    if (GameObject* popup = sceneField(rateuspopup, *this, "rateuspopup")) popup->setActive(false);
+}
+
+const HandlerTable& LevelFinish::handlers() const {
+    static const HandlerTable table{{"CalltoScore", &LevelFinish::CalltoScore},
+                                    {"Next", &LevelFinish::Next},
+                                    {"Retry", &LevelFinish::Retry},
+                                    {"Home", &LevelFinish::Home},
+                                    {"Morebtn", &LevelFinish::Morebtn},
+                                    {"Rateyesbtn", &LevelFinish::Rateyesbtn},
+                                    {"RateNobtn", &LevelFinish::RateNobtn}};
+    return table;
+}
+
+} // namespace mh
