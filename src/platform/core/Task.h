@@ -105,6 +105,9 @@ struct NextFrame {
 };
 
 /// Waits until the predicate holds, tested once per frame.
+/// GCC 12 destroys a co_await operand's temporaries twice when they own resources: bind a
+/// WaitUntil whose lambda captures more than pointers to a local first (`WaitUntil w{...};
+/// co_await w;`).
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const { return predicate(); }

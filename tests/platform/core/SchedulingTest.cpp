@@ -29,6 +29,11 @@ class Timed : public Behaviour {
         co_await WaitUntil{[this] { return flag; }};
         ++steps;
     }
+    Task waitShared(std::shared_ptr<int> value) {
+        WaitUntil ready{[value] { return *value > 0; }};
+        co_await ready;
+        ++steps;
+    }
     Task nested() {
         co_await waitScaled(0.5f);
         co_await NextFrame{};
@@ -112,6 +117,13 @@ TEST_F(SchedulingTest, NestedStepsAndWaitUntil) {
     t.flag = true;
     frames(1);
     EXPECT_EQ(t.steps, 3);
+    auto value = std::make_shared<int>(0);
+    t.startCoroutine(t.waitShared(value));
+    frames(2);
+    *value = 1;
+    frames(1);
+    EXPECT_EQ(t.steps, 4);
+    EXPECT_EQ(value.use_count(), 1); // the finished step let go of its capture
 }
 
 TEST_F(SchedulingTest, LoadRequestedInHandlerTakesEffectAfterItReturns) {
