@@ -2,14 +2,15 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRun.h"
-#include "platform/app/ScriptRunner.h"
 #include "platform/app/Runtime.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/app/WindowRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/Links.h"
 
 #include <CLI/CLI.hpp>
-
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -24,7 +25,8 @@ public:
         if (!path) return;
         out_.open(*path, std::ios::app);
         if (!out_) {
-            Log::error("Cannot write the log file " + path->string() + "; logging to the terminal only.");
+            Log::error("Cannot write the log file " + path->string() +
+                       "; logging to the terminal only.");
             return;
         }
         id_ = Log::addSink([this](const LogLine& l) {
@@ -39,6 +41,16 @@ private:
     std::ofstream out_;
     int id_ = 0;
 };
+
+/// "1920x1080" → (1920, 1080); sizes outside 64..16384 are refused.
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
+        return std::nullopt;
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) return std::nullopt;
+    return std::pair{w, h};
+}
 
 int runScript(const AppOptions& options) {
     std::ifstream file(*options.script);
@@ -77,13 +89,31 @@ int App::main(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without a window, with a fixed time step");
     cli.add_option("--script", options.script, "Run a script of commands (headless) and report")
         ->check(CLI::ExistingFile);
-    cli.add_option("--prefs", options.prefs, "The preferences store file")->default_str(defaultPrefsPath().string());
+    cli.add_option("--prefs", options.prefs, "The preferences store file")
+        ->default_str(defaultPrefsPath().string());
     cli.add_option("--log", options.logFile, "Also write the log to this file");
-    cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--step", options.step, "Fixed time step of headless runs, in seconds")
         ->check(CLI::Range(0.001f, 0.25f));
     cli.add_option("--rate-url", options.rateUrl, "Address the rate button opens");
     cli.add_option("--more-games-url", options.moreGamesUrl, "Address the more-games button opens");
+    cli.add_option_function<std::string>(
+           "--size",
+           [&](const std::string& text) {
+               auto size = parseWindowSize(text);
+               if (!size)
+                   throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, e.g. 1920x1080");
+               options.windowWidth = size->first;
+               options.windowHeight = size->second;
+           },
+           "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+        ->type_name("WxH");
+    cli.add_option(
+        "--screenshot", options.screenshot,
+        "Windowed: run --frames frames (default 90) at the fixed step and save the last as a PNG");
+    cli.add_option("--scene", options.scene,
+                   "Windowed: open this scene right after the start-up's first frame");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -95,9 +125,9 @@ int App::main(int argc, char** argv) {
     LogFile logFile(options.logFile);
 
     if (options.script) return runScript(options);
-    if (!options.headless) {
-        Log::warning("This build has no window yet; running headless.");
-    }
+    if (!options.headless) return runWindowed(options);
+    if (options.screenshot || options.scene)
+        Log::warning("--screenshot and --scene need a window; ignored in a headless run.");
     return runHeadless(options);
 }
 

@@ -16,6 +16,11 @@ struct AppOptions {
     float step = 1.0f / 60.0f;
     std::string rateUrl;
     std::string moreGamesUrl;
+    /// Windowed runs: the window's size, a PNG of the last frame, and a scene to open at once.
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> scene;
 };
 
 /// Where the store lives unless --prefs says otherwise: $XDG_DATA_HOME/mudhaul/prefs.sqlite,

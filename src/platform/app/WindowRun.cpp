@@ -1,0 +1,126 @@
+#include "platform/app/WindowRun.h"
+
+#include "platform/app/AppOptions.h"
+#include "platform/app/HeadlessRun.h"
+#include "platform/app/Runtime.h"
+#include "platform/core/Log.h"
+#include "platform/render/AssetPaths.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/render/WindowInput.h"
+#include "platform/services/HouseAdService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/UiBuilders.h"
+#include "state/GameConfigs.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace mh {
+namespace {
+
+/// Over every screen's own canvases.
+constexpr int kAdvertSortingOrder = 1000;
+/// Frames a screenshot run takes when --frames is not given: through the start-up into the menu.
+constexpr long kDefaultScreenshotFrames = 90;
+/// The pace of the frame loop when the display does not wait for the swap.
+constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+
+/// The house advert's face: a full-screen card over everything. Escape, its close button or
+/// time take it away (the overlay's own behaviour handles Escape and time).
+void decorateHouseAdvert(GameObject& overlay) {
+    overlay.addComponent<Canvas>().sortingOrder = kAdvertSortingOrder;
+    auto& rt = overlay.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0.0f, 0.0f};
+    rt.sizeDelta = Canvas::kReferenceResolution;
+    uib::fullPanel(overlay, "Backdrop", {0.02f, 0.03f, 0.05f, 0.9f});
+    GameObject& card = uib::panel(overlay, "Card", {0, 0}, {1100, 620}, {0.86f, 0.42f, 0.1f, 1.0f});
+    uib::text(card, "Title", "Mudhaul", {0, 130}, {1000, 200}, 150);
+    uib::text(card, "Tagline", "Off-road trucks against the clock", {0, -10}, {1000, 80}, 50);
+    uib::text(card, "Hint", "Esc to close", {0, -210}, {1000, 60}, 36, {1.0f, 1.0f, 1.0f, 0.75f});
+    GameObject& close = uib::button(card, "Close", "X", {500, 260}, {80, 80});
+    close.getComponent<Button>()->onClick.addListener([target = Ref<GameObject>(overlay)] {
+        if (GameObject* go = target.get()) Engine::current().destroy(*go);
+    });
+}
+
+void openSceneDirectly(Runtime& runtime, const std::string& name) {
+    // The start-up object would open the menu over it a second later.
+    if (GameConfigs* configs = GameConfigs::Instance.get()) configs->cancelInvoke("LoadMenu");
+    runtime.engine().loadSceneNow(name); // an unknown name is logged and the start-up stays
+}
+
+} // namespace
+
+int runWindowed(const AppOptions& options) {
+    std::string whyNot;
+    auto window = Window::open("Mudhaul", {options.windowWidth, options.windowHeight}, whyNot);
+    if (!window) {
+        Log::warning(whyNot + "; running headless.");
+        return runHeadless(options);
+    }
+    RendererConfig rendererConfig;
+    rendererConfig.dataDirectory = AssetPaths::dataDirectory();
+    auto renderer = Renderer::create(rendererConfig);
+    if (!renderer) {
+        Log::warning("The renderer cannot start; running headless.");
+        renderer.reset();
+        window.reset();
+        return runHeadless(options);
+    }
+
+    RuntimeConfig config;
+    config.prefsPath = options.prefs.value_or(defaultPrefsPath());
+    Runtime runtime(config);
+    if (auto* house = dynamic_cast<HouseAdService*>(&AdService::current()))
+        house->setOverlayDecorator(decorateHouseAdvert);
+
+    WindowInput input(*window);
+    runtime.beforeFrame = [&](float) { input.poll(runtime.engine()); };
+    runtime.engine().setRenderHook([&] {
+        if (!window->minimized()) renderer->render(runtime.engine(), window->drawableSize());
+    });
+
+    // Screenshots are taken at the fixed step, so the same command gives the same picture.
+    const bool fixedStep = options.screenshot.has_value();
+    std::optional<long> frames = options.frames;
+    if (fixedStep) frames = std::max(frames.value_or(kDefaultScreenshotFrames), 1L);
+
+    runtime.boot();
+    const double tickSeconds = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    int status = 0;
+    for (long frame = 0; !frames || frame < *frames; ++frame) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) * tickSeconds;
+        if (!fixedStep && !window->vsync() && elapsed < kTargetFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>(std::floor((kTargetFrameSeconds - elapsed) * 1000.0)));
+            now = SDL_GetPerformanceCounter();
+            elapsed = static_cast<double>(now - last) * tickSeconds;
+        }
+        last = now;
+        runtime.frame(fixedStep ? options.step
+                                : static_cast<float>(frame == 0 ? kTargetFrameSeconds : elapsed));
+        if (frame == 0 && options.scene) openSceneDirectly(runtime, *options.scene);
+        if (input.quitRequested()) break;
+        if (options.screenshot && frames && frame + 1 == *frames) {
+            RgbaImage shot = Renderer::capture(window->drawableSize());
+            if (shot.writePng(*options.screenshot)) {
+                Log::info("Screenshot written to " + options.screenshot->string() + ".");
+            } else {
+                Log::error("The screenshot cannot be written to " + options.screenshot->string() +
+                           ".");
+                status = 1;
+            }
+        }
+        window->swap();
+    }
+    runtime.engine().setRenderHook(nullptr);
+    runtime.beforeFrame = nullptr;
+    return status;
+}
+
+} // namespace mh

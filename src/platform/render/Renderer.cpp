@@ -1,0 +1,150 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/CanvasFit.h"
+#include "platform/render/Font.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/Gui.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mh {
+namespace {
+
+/// The scissor box of a clip rect, or nothing when the clip covers everything.
+std::optional<UiBatcher::Scissor> scissorFor(const UiRect& clip, const CanvasFit& fit,
+                                             int windowHeight) {
+    constexpr float kUnclipped = 1e8f;
+    if (clip.min.x < -kUnclipped && clip.min.y < -kUnclipped && clip.max.x > kUnclipped &&
+        clip.max.y > kUnclipped)
+        return std::nullopt;
+    glm::vec2 topLeft = fit.toWindow({clip.min.x, clip.max.y});
+    glm::vec2 bottomRight = fit.toWindow({clip.max.x, clip.min.y});
+    // Whole pixels, clamped so a far-off edge cannot overflow an int.
+    auto px = [](float v) { return static_cast<int>(std::clamp(std::round(v), -1e6f, 1e6f)); };
+    int x0 = px(topLeft.x), x1 = px(bottomRight.x);
+    int y0 = windowHeight - px(bottomRight.y), y1 = windowHeight - px(topLeft.y);
+    return UiBatcher::Scissor{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
+    auto scene = SceneRenderer::create();
+    auto ui = UiBatcher::create();
+    if (!scene || !ui) return nullptr; // the shader errors are logged
+    std::unique_ptr<Renderer> renderer(
+        new Renderer(std::move(*scene), std::move(*ui), config.dataDirectory));
+    renderer->loadFont(config.font);
+    return renderer;
+}
+
+Renderer::Renderer(SceneRenderer scene, UiBatcher ui, std::filesystem::path dataDirectory)
+    : scene_(std::move(scene)), ui_(std::move(ui)), sprites_(std::move(dataDirectory)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::loadFont(const std::filesystem::path& file) {
+    font_ = Font::load(file);
+    if (!font_) {
+        Log::warning("The font " + file.string() + " cannot be read; texts are not drawn.");
+        return;
+    }
+    atlas_ = FontAtlas::bake({font_.get()});
+    face_ = std::make_unique<AtlasFace>(*font_, atlas_, 0);
+    atlasTexture_ = gl::makeTexture();
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.width(), atlas_.height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, atlas_.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Renderer::render(const Engine& engine, glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return;
+    glViewport(0, 0, size.x, size.y);
+    auto view = SceneView::gather(engine, static_cast<float>(size.x) / static_cast<float>(size.y));
+    Color clear = view ? view->background : colors::black;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (view) scene_.draw(*view);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::vec2 window(size);
+    const CanvasFit canvas = CanvasFit::fit(window);
+    for (const auto& item : buildUiDrawList())
+        addItem(item, canvas, size.y);
+    const CanvasFit pixels = CanvasFit::pixels(window.y);
+    for (const auto& item : buildLabelDrawList(Gui::labels(), window.y))
+        addItem(item, pixels, size.y);
+    ui_.flush(size, atlasTexture_.get());
+    glDisable(GL_BLEND);
+}
+
+void Renderer::addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight) {
+    ui_.clip(scissorFor(item.clip, fit, windowHeight));
+    switch (item.kind) {
+    case UiDrawItem::Kind::Quad: {
+        glm::vec2 topLeft = fit.toWindow({item.rect.min.x, item.rect.max.y});
+        glm::vec2 bottomRight = fit.toWindow({item.rect.max.x, item.rect.min.y});
+        GLuint texture = item.sprite.empty() ? 0 : sprites_.texture(item.sprite);
+        if (texture)
+            ui_.sprite(topLeft, bottomRight, item.uvMin, item.uvMax, item.color, texture);
+        else
+            ui_.rect(topLeft, bottomRight, item.color);
+        return;
+    }
+    case UiDrawItem::Kind::Fan: {
+        GLuint texture = item.sprite.empty() ? 0 : sprites_.texture(item.sprite);
+        std::vector<glm::vec2> points, uvs;
+        const glm::vec2 size = glm::max(item.rect.size(), glm::vec2(1e-6f));
+        for (glm::vec2 p : item.fan) {
+            points.push_back(fit.toWindow(p));
+            uvs.push_back({(p.x - item.rect.min.x) / size.x, (item.rect.max.y - p.y) / size.y});
+        }
+        ui_.fan(points, uvs, item.color, texture);
+        return;
+    }
+    case UiDrawItem::Kind::Text:
+        break;
+    }
+    if (!face_) return;
+    TextLayout layout =
+        TextLayout::arrange(*face_, item.text, item.fontSize, item.rect, item.alignment);
+    for (const auto& g : layout.glyphs) {
+        const AtlasGlyph* glyph = atlas_.find(0, g.codepoint);
+        if (!glyph || glyph->boxMax.x <= glyph->boxMin.x) continue;
+        glm::vec2 min = g.pen + glyph->boxMin * layout.fontSize;
+        glm::vec2 max = g.pen + glyph->boxMax * layout.fontSize;
+        ui_.glyph(fit.toWindow({min.x, max.y}), fit.toWindow({max.x, min.y}), glyph->uvMin,
+                  glyph->uvMax, item.color);
+    }
+}
+
+RgbaImage Renderer::capture(glm::ivec2 size) {
+    RgbaImage image;
+    image.width = std::max(size.x, 0);
+    image.height = std::max(size.y, 0);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    if (image.pixels.empty()) return image;
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+        image.pixels[i] = 255;
+    image.flipRows();
+    return image;
+}
+
+} // namespace mh

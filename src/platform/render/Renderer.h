@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/render/FontAtlas.h"
+#include "platform/render/GlResources.h"
+#include "platform/render/RgbaImage.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/render/UiBatcher.h"
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+
+namespace mh {
+
+class Engine;
+class Font;
+struct CanvasFit;
+struct UiDrawItem;
+
+struct RendererConfig {
+    std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    /// Where data/sprites/ is looked for; empty: no sprites, plain colours only.
+    std::filesystem::path dataDirectory;
+};
+
+/// Draws a frame into the current GL context: the 3D view from the first shown camera, then
+/// every shown canvas in sorting order, then the immediate-mode labels.
+class Renderer {
+public:
+    /// The renderer, or nullptr with the reason logged when its shaders cannot be built. A font
+    /// that cannot be read is logged and leaves texts undrawn.
+    static std::unique_ptr<Renderer> create(const RendererConfig& config);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws the engine's scene; the UI comes from the current engine's canvases.
+    void render(const Engine& engine, glm::ivec2 drawableSize);
+    /// The back buffer as drawn so far, rows from the top, fully opaque.
+    static RgbaImage capture(glm::ivec2 drawableSize);
+
+private:
+    Renderer(SceneRenderer scene, UiBatcher ui, std::filesystem::path dataDirectory);
+    void loadFont(const std::filesystem::path& file);
+    void addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight);
+
+    SceneRenderer scene_;
+    UiBatcher ui_;
+    SpriteCache sprites_;
+    std::unique_ptr<Font> font_;
+    FontAtlas atlas_;
+    std::unique_ptr<AtlasFace> face_;
+    gl::Texture atlasTexture_;
+};
+
+} // namespace mh

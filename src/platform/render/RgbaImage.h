@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace mh {
+
+/// Pixels, four bytes each, rows from the top.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+
+    /// A PNG (or any picture stb reads) as RGBA, or nothing when it cannot be read.
+    static std::optional<RgbaImage> read(const std::filesystem::path& file);
+    /// Writes a PNG; false when the file cannot be written.
+    bool writePng(const std::filesystem::path& file) const;
+    /// Turns the rows upside down (GL reads the bottom row first).
+    void flipRows();
+};
+
+} // namespace mh

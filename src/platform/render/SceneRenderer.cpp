@@ -1,0 +1,179 @@
+#include "platform/render/SceneRenderer.h"
+
+#include "platform/render/MeshGeometry.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace mh {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform int uSurface;
+out vec4 fragColor;
+
+const vec3 kToSun = normalize(vec3(-0.45, 0.8, -0.35));
+const vec3 kSunLight = vec3(1.0, 0.95, 0.85) * 0.8;
+const vec3 kSkyAmbient = vec3(0.48, 0.53, 0.62);
+const vec3 kEarthAmbient = vec3(0.30, 0.27, 0.23);
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 s = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), s.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), s.x), s.y);
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 base = uColor.rgb;
+    if (uSurface == 1) {
+        // Ground: broad patches of grass over dirt, clods and fine grain, all in world space.
+        vec2 p = vWorld.xz;
+        float patches = noise(p * 0.045) * 0.6 + noise(p * 0.13) * 0.4;
+        float clods = noise(p * 0.8);
+        float grain = noise(p * 7.0);
+        vec3 grass = base * vec3(0.78, 1.12, 0.62);
+        base = mix(base, grass, smoothstep(0.45, 0.7, patches));
+        base *= 0.82 + 0.16 * clods + 0.08 * grain;
+    }
+    float sun = max(dot(n, kToSun), 0.0);
+    vec3 ambient = mix(kEarthAmbient, kSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 lit = base * (ambient + kSunLight * sun);
+    float d = length(vWorld - uEye) * uFogDensity;
+    float fog = 1.0 - exp(-d * d);
+    fragColor = vec4(mix(lit, uFogColor, fog), uColor.a);
+}
+)";
+
+} // namespace
+
+std::optional<SceneRenderer> SceneRenderer::create() {
+    auto program = ShaderProgram::build("scene", kVertexShader, kFragmentShader);
+    if (!program) return std::nullopt;
+    std::array<Solid, 4> solids;
+    const MeshShape::Kind kinds[] = {MeshShape::Kind::Box, MeshShape::Kind::Sphere,
+                                     MeshShape::Kind::Cylinder, MeshShape::Kind::Cone};
+    for (auto kind : kinds) {
+        MeshGeometry geometry = MeshGeometry::build(kind);
+        Solid& s = solids[static_cast<std::size_t>(kind)];
+        s.vao = gl::makeVertexArray();
+        s.vbo = gl::makeBuffer();
+        s.count = static_cast<GLsizei>(geometry.vertices.size());
+        glBindVertexArray(s.vao.get());
+        glBindBuffer(GL_ARRAY_BUFFER, s.vbo.get());
+        glBufferData(
+            GL_ARRAY_BUFFER,
+            static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshGeometry::Vertex)),
+            geometry.vertices.data(), GL_STATIC_DRAW);
+        using V = MeshGeometry::Vertex;
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                              reinterpret_cast<const void*>(offsetof(V, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                              reinterpret_cast<const void*>(offsetof(V, normal)));
+    }
+    glBindVertexArray(0);
+    return SceneRenderer(std::move(*program), std::move(solids));
+}
+
+SceneRenderer::SceneRenderer(ShaderProgram program, std::array<Solid, 4> solids)
+    : program_(std::move(program)), solids_(std::move(solids)) {
+    u_.model = program_.uniform("uModel");
+    u_.viewProjection = program_.uniform("uViewProjection");
+    u_.normalMatrix = program_.uniform("uNormalMatrix");
+    u_.color = program_.uniform("uColor");
+    u_.eye = program_.uniform("uEye");
+    u_.fogColor = program_.uniform("uFogColor");
+    u_.fogDensity = program_.uniform("uFogDensity");
+    u_.surface = program_.uniform("uSurface");
+}
+
+void SceneRenderer::draw(const SceneView& view) {
+    glUseProgram(program_.id());
+    glm::mat4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(u_.eye, 1, glm::value_ptr(view.eye));
+    glUniform3f(u_.fogColor, view.background.r, view.background.g, view.background.b);
+    // Half-way to the far plane things are a third into the haze.
+    glUniform1f(u_.fogDensity, 1.3f / view.farClip);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    std::vector<const SceneView::Mesh*> seeThrough;
+    for (const auto& mesh : view.meshes) {
+        if (mesh.color.a <= 0.0f) continue;
+        if (mesh.color.a < 1.0f)
+            seeThrough.push_back(&mesh);
+        else
+            drawMesh(mesh);
+    }
+    // See-through solids last, farthest first, over what is behind them.
+    auto distance = [&](const SceneView::Mesh* m) {
+        return glm::length(glm::vec3(m->model[3]) - view.eye);
+    };
+    std::stable_sort(seeThrough.begin(), seeThrough.end(),
+                     [&](auto* a, auto* b) { return distance(a) > distance(b); });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const auto* mesh : seeThrough)
+        drawMesh(*mesh);
+    glDepthMask(GL_TRUE);
+
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::drawMesh(const SceneView::Mesh& mesh) {
+    auto index = static_cast<std::size_t>(mesh.kind);
+    if (index >= solids_.size()) return; // a kind this renderer does not know
+    glm::mat3 linear(mesh.model);
+    float det = glm::determinant(linear);
+    if (det == 0.0f) return; // flattened to nothing
+    // Outward faces turn clockwise on screen under the left-handed view; a mirroring scale turns
+    // them back.
+    glFrontFace(det > 0.0f ? GL_CW : GL_CCW);
+    glm::mat3 normalMatrix = glm::inverseTranspose(linear);
+    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(mesh.model));
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(u_.color, 1, glm::value_ptr(mesh.color));
+    glUniform1i(u_.surface, mesh.surface == MeshShape::Surface::Ground ? 1 : 0);
+    const Solid& solid = solids_[index];
+    glBindVertexArray(solid.vao.get());
+    glDrawArrays(GL_TRIANGLES, 0, solid.count);
+}
+
+} // namespace mh

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/MeshShape.h"
+#include "platform/ui/Color.h"
+
+#include <glm/mat4x4.hpp>
+#include <optional>
+#include <vector>
+
+namespace mh {
+
+class Engine;
+
+/// What the 3D pass draws this frame, gathered from the scene without touching GL.
+struct SceneView {
+    struct Mesh {
+        MeshShape::Kind kind;
+        /// Unit solid to world: the object's transform, then the shape's offset and size.
+        glm::mat4 model;
+        Color color;
+        MeshShape::Surface surface;
+    };
+
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 eye{0.0f};
+    Color background{0.0f, 0.0f, 0.0f, 1.0f};
+    float farClip = 1000.0f;
+    std::vector<Mesh> meshes;
+
+    /// From the first shown camera, every shown mesh shape; nothing when no camera is shown.
+    /// The camera looks along its +z with y up and x to the right of the picture.
+    static std::optional<SceneView> gather(const Engine& engine, float aspect);
+};
+
+} // namespace mh

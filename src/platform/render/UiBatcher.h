@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/render/GlResources.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/ui/Color.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <optional>
+#include <vector>
+
+namespace mh {
+
+/// Collects the frame's UI quads in window pixels and draws them in as few calls as sprite and
+/// clip changes allow: plain rectangles and text (from the one glyph atlas) share every batch.
+class UiBatcher {
+public:
+    /// A GL scissor box: x, y from the bottom left of the viewport, width, height.
+    using Scissor = glm::ivec4;
+
+    static std::optional<UiBatcher> create();
+
+    /// What follows is cut to `scissor`; nothing: drawn whole.
+    void clip(std::optional<Scissor> scissor) { clip_ = scissor; }
+
+    /// A plain rectangle; corners are top-left and bottom-right in window pixels.
+    void rect(glm::vec2 topLeft, glm::vec2 bottomRight, const Color& color);
+    /// A sprite (a texture with straight alpha) tinted by the colour.
+    void sprite(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uvTopLeft,
+                glm::vec2 uvBottomRight, const Color& color, GLuint texture);
+    /// A convex-enough fan (every outline point seen from the first): plain when `texture` is 0.
+    void fan(const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs,
+             const Color& color, GLuint texture);
+    /// A glyph of the distance-field atlas.
+    void glyph(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uvTopLeft,
+               glm::vec2 uvBottomRight, const Color& color);
+
+    /// Draws everything collected over a viewport of that size, then forgets it.
+    void flush(glm::ivec2 viewport, GLuint atlas);
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        Color color;
+        float mode; // 0 plain, 1 sprite, 2 glyph
+    };
+    struct Batch {
+        GLuint sprite;
+        std::optional<Scissor> clip;
+        GLsizei first;
+        GLsizei count;
+    };
+
+    UiBatcher(ShaderProgram program, gl::VertexArray vao, gl::Buffer vbo);
+    void quad(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uv0, glm::vec2 uv1,
+              const Color& color, float mode, GLuint sprite);
+    /// The batch the next vertices go to: a new one when the sprite or the clip changes.
+    Batch& batchFor(GLuint sprite);
+
+    ShaderProgram program_;
+    gl::VertexArray vao_;
+    gl::Buffer vbo_;
+    GLint viewportUniform_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::optional<Scissor> clip_;
+};
+
+} // namespace mh

@@ -1,0 +1,94 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+namespace mh {
+namespace {
+
+/// SDL's video subsystem, held for as long as the window.
+struct VideoSubsystem {
+    VideoSubsystem() : ok(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~VideoSubsystem() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    bool ok;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+
+struct ContextDeleter {
+    void operator()(void* c) const { SDL_GL_DeleteContext(c); }
+};
+
+} // namespace
+
+// Members in creation order, so they go in reverse: context, window, then the subsystem.
+struct Window::Parts {
+    VideoSubsystem video;
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<void, ContextDeleter> context;
+};
+
+std::unique_ptr<Window> Window::open(const std::string& title, glm::ivec2 size,
+                                     std::string& whyNot) {
+    auto parts = std::make_unique<Parts>();
+    if (!parts->video.ok) {
+        whyNot = std::string("No display is available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    parts->window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!parts->window) {
+        whyNot = std::string("The window cannot be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    parts->context.reset(SDL_GL_CreateContext(parts->window.get()));
+    if (!parts->context) {
+        whyNot = std::string("OpenGL 3.3 core is not available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(parts->window.get(), parts->context.get());
+    std::unique_ptr<Window> window(new Window(std::move(parts)));
+    window->vsync_ = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    return window;
+}
+
+Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::size() const {
+    glm::ivec2 s{0};
+    SDL_GetWindowSize(parts_->window.get(), &s.x, &s.y);
+    return s;
+}
+
+glm::ivec2 Window::drawableSize() const {
+    glm::ivec2 s{0};
+    SDL_GL_GetDrawableSize(parts_->window.get(), &s.x, &s.y);
+    return s;
+}
+
+bool Window::minimized() const {
+    return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(parts_->window.get());
+}
+
+SDL_Window* Window::handle() const {
+    return parts_->window.get();
+}
+
+} // namespace mh

@@ -1,0 +1,150 @@
+#include "platform/render/Camera.h"
+#include "platform/render/MeshShape.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+#include <cstdlib>
+
+// The GL driver and the X libraries keep a few allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa\nleak:libGL.so\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\nleak:"
+           "libX11\n"
+           "leak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libEGL_mesa\nleak:libglapi\n";
+}
+
+namespace mh::test {
+namespace {
+
+/// Draws a small scene into a real window and reads the picture back. Needs a display (the
+/// test run provides a virtual one); skipped without.
+class ScreenshotTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no display to draw on";
+        std::string whyNot;
+        window = Window::open("Mudhaul test", {640, 360}, whyNot);
+        ASSERT_TRUE(window) << whyNot;
+        renderer = Renderer::create({});
+        ASSERT_TRUE(renderer);
+    }
+    void TearDown() override {
+        renderer.reset();
+        window.reset();
+    }
+
+    RgbaImage draw() {
+        renderer->render(*engine, window->drawableSize());
+        return Renderer::capture(window->drawableSize());
+    }
+    /// The pixel under a point of the 1920×1080 canvas (y up) when it fills the window.
+    static glm::ivec3 at(const RgbaImage& img, glm::vec2 canvas) {
+        int x = static_cast<int>(canvas.x / 1920.0f * static_cast<float>(img.width));
+        int y = static_cast<int>((1.0f - canvas.y / 1080.0f) * static_cast<float>(img.height));
+        const unsigned char* p = &img.pixels[(static_cast<std::size_t>(y) * img.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    static bool near(glm::ivec3 a, glm::ivec3 b) {
+        glm::ivec3 d = glm::abs(a - b);
+        return d.x <= 2 && d.y <= 2 && d.z <= 2;
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+};
+
+GameObject& fullCanvas(Scene& s, int order) {
+    GameObject& go = s.createObject("Canvas" + std::to_string(order));
+    go.addComponent<Canvas>().sortingOrder = order;
+    auto& rt = go.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0.0f, 0.0f};
+    rt.sizeDelta = Canvas::kReferenceResolution;
+    return go;
+}
+
+GameObject& element(GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size) {
+    GameObject& go = parent.addChild(name);
+    auto& rt = go.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0.0f, 0.0f};
+    rt.sizeDelta = size;
+    go.transform().setLocalPosition({centre.x, centre.y, 0.0f});
+    return go;
+}
+
+TEST_F(ScreenshotTest, DrawsTheCameraViewThenCanvasesInOrderAndText) {
+    loadScene("S", [](Scene& s) {
+        GameObject& cam = s.createObject("Camera");
+        cam.addComponent<Camera>().background = {0.5f, 0.7f, 0.9f, 1.0f};
+        cam.transform().setPosition({0, 3, -12});
+        GameObject& ground = s.createObject("Ground");
+        auto& g = ground.addComponent<MeshShape>();
+        g.size = {200, 1, 200};
+        g.offset = {0, -0.5f, 0};
+        g.color = {0.45f, 0.35f, 0.22f, 1.0f};
+        g.surface = MeshShape::Surface::Ground;
+        GameObject& box = s.createObject("Box");
+        box.transform().setPosition({0, 3, 0});
+        auto& b = box.addComponent<MeshShape>();
+        b.size = {3, 3, 3};
+        b.color = {0.9f, 0.1f, 0.1f, 1.0f};
+
+        GameObject& back = fullCanvas(s, 0);
+        element(back, "Blue", {300, 300}, {400, 400}).addComponent<Image>().color = {0, 0, 1, 1};
+        // A later canvas covers part of the blue one.
+        GameObject& front = fullCanvas(s, 1);
+        element(front, "Green", {450, 300}, {200, 200}).addComponent<Image>().color = {0, 1, 0, 1};
+        auto& bar = element(front, "Bar", {1500, 300}, {400, 100}).addComponent<Image>();
+        bar.color = {1, 1, 0, 1};
+        bar.fillAmount = 0.5f;
+        auto& t = element(front, "Title", {960, 950}, {1800, 200}).addComponent<Text>();
+        t.text = "MUDHAUL";
+        t.fontSize = 150;
+        t.color = colors::white;
+    });
+    RgbaImage img = draw();
+    ASSERT_EQ(img.width, window->drawableSize().x);
+    ASSERT_EQ(img.height, window->drawableSize().y);
+
+    const glm::ivec3 sky(128, 179, 230);
+    EXPECT_PRED2(near, at(img, {1800, 1050}), sky);        // the background colour
+    EXPECT_EQ(at(img, {150, 300}), glm::ivec3(0, 0, 255)); // the blue image where nothing covers it
+    EXPECT_EQ(at(img, {450, 300}), glm::ivec3(0, 255, 0)); // the green one over it
+    EXPECT_EQ(at(img, {1400, 300}), glm::ivec3(255, 255, 0)); // the bar's filled left half
+    EXPECT_NE(at(img, {1650, 300}), glm::ivec3(255, 255, 0)); // and not its right half
+    glm::ivec3 box = at(img, {960, 540});                     // the lit red box in the middle
+    EXPECT_GT(box.r, 2 * box.g);
+    glm::ivec3 ground = at(img, {960, 80}); // the ground below it, brownish
+    EXPECT_GT(ground.r, ground.b);
+    EXPECT_FALSE(near(ground, sky));
+
+    // The title: white strokes on the sky along its baseline band, sky between the letters.
+    int white = 0, between = 0;
+    for (float x = 400; x < 1520; x += 4) {
+        glm::ivec3 p = at(img, {x, 950});
+        if (p.r > 240 && p.g > 240 && p.b > 240) ++white;
+        if (near(p, sky)) ++between;
+    }
+    EXPECT_GT(white, 20);
+    EXPECT_GT(between, 20);
+}
+
+TEST_F(ScreenshotTest, WithoutACameraTheScreenIsBlackUnderTheCanvas) {
+    loadScene("S", [](Scene& s) {
+        element(fullCanvas(s, 0), "Panel", {960, 540}, {960, 540}).addComponent<Image>().color = {
+            1, 0, 0, 0.5f};
+    });
+    RgbaImage img = draw();
+    EXPECT_EQ(at(img, {100, 100}), glm::ivec3(0, 0, 0));
+    glm::ivec3 half = at(img, {960, 540}); // half-transparent red over black
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_EQ(half.g, 0);
+}
+
+} // namespace
+} // namespace mh::test
