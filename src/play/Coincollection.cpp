@@ -1,0 +1,20 @@
+#include "play/Coincollection.h"
+
+#include "platform/store/Prefs.h"
+
+namespace mh {
+
+Ref<Coincollection> Coincollection::instance;
+
+void Coincollection::start() {
+    coinscount = 0;
+    instance = this;
+}
+
+void Coincollection::Coinsdisplay() {
+    coinscount += 100;
+    if (Coinstext) Coinstext->text = std::to_string(coinscount);
+    Prefs::setInt("Levelcoins", coinscount);
+}
+
+} // namespace mh

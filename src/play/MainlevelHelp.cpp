@@ -1,0 +1,24 @@
+#include "play/MainlevelHelp.h"
+
+#include "platform/store/Prefs.h"
+#include "play/PlayHelpers.h"
+
+namespace mh {
+
+void MainlevelHelp::awake() {
+    const bool firstLevel = Prefs::getInt("CarrerModeCurrentLevel") == 1;
+    play::setShown(help, firstLevel);
+    play::setShown(mobilecontrols, !firstLevel);
+}
+
+void MainlevelHelp::Help() {
+    play::setShown(help, false);
+    play::setShown(mobilecontrols, true);
+}
+
+const HandlerTable& MainlevelHelp::handlers() const {
+    static const HandlerTable table{{"Help", &MainlevelHelp::Help}};
+    return table;
+}
+
+} // namespace mh

@@ -1,0 +1,7 @@
+#include "play/ParticleActivate.h"
+
+namespace mh {
+
+Ref<ParticleActivate> ParticleActivate::instance;
+
+} // namespace mh

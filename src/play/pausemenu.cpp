@@ -1,0 +1,70 @@
+#include "play/pausemenu.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "play/PlayHelpers.h"
+#include "state/GameConfigs.h"
+
+namespace mh {
+namespace {
+
+void showAd() {
+    if (auto* gc = GameConfigs::Instance.get()) gc->ShowAd("pause");
+}
+
+} // namespace
+
+void pausemenu::start() {
+    play::setShown(ResumeMenuParent, false);
+}
+
+void pausemenu::update() {
+    if (!Input::getKeyDown("Escape")) return;
+    if (Time::timeScale() == 0.0f) {
+        Time::setTimeScale(1.0f);
+        play::setShown(ResumeMenuParent, false);
+        play::setShown(Pausemenu, true);
+    } else {
+        Time::setTimeScale(0.0f);
+        play::setShown(Pausemenu, false);
+        play::setShown(ResumeMenuParent, true);
+    }
+}
+
+void pausemenu::OnButtonClick(const std::string& ButtonName) {
+    Engine& engine = Engine::current();
+    if (ButtonName == "Pause") {
+        showAd();
+        Time::setTimeScale(0.0f);
+        play::setShown(Pausemenu, false);
+        play::setShown(ResumeMenuParent, true);
+        play::setShown(Mobilecontrols, false);
+    } else if (ButtonName == "Resume") {
+        Time::setTimeScale(1.0f);
+        play::setShown(ResumeMenuParent, false);
+        play::setShown(Pausemenu, true);
+        play::setShown(Mobilecontrols, true);
+    } else if (ButtonName == "Retry") {
+        showAd();
+        Time::setTimeScale(1.0f);
+        engine.loadScene(engine.activeSceneName());
+        play::setShown(ResumeMenuParent, false);
+        play::setShown(Mobilecontrols, true);
+        Log::info("play btn Clicked");
+    } else if (ButtonName == "Home") {
+        showAd();
+        Time::setTimeScale(1.0f);
+        engine.loadScene("Menu");
+        play::setShown(ResumeMenuParent, false);
+        play::setShown(Mobilecontrols, true);
+    }
+}
+
+const HandlerTable& pausemenu::handlers() const {
+    static const HandlerTable table{{"OnButtonClick", &pausemenu::OnButtonClick}};
+    return table;
+}
+
+} // namespace mh
