@@ -1,0 +1,116 @@
+#include "rewards/CloudClockBuilder.h"
+
+#include "platform/core/Log.h"
+#include "platform/services/Http.h"
+#include "platform/store/DeviceClock.h"
+#include "rewards/CloudClockResult.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace mh {
+namespace {
+
+/// Quoted and cut short: answers come from outside and may be long.
+std::string quoted(const std::string& text) {
+    constexpr std::size_t kMax = 80;
+    if (text.size() <= kMax) return "\"" + text + "\"";
+    return "\"" + text.substr(0, kMax) + "...\"";
+}
+
+void failSource(const std::string& url, const std::string& why) {
+    CloudClockBuilder::errorMessage = why;
+    Log::error("Error Loading Cloud Clock: " + url + " Error:" + why);
+    CloudClockBuilder::currentState = CloudClockBuilder::State::FailedToInitialize;
+}
+
+/// Puts an unfinished lookup back to the start when its step is destroyed.
+struct LookupInFlight {
+    LookupInFlight() = default;
+    LookupInFlight(const LookupInFlight&) = delete;
+    LookupInFlight& operator=(const LookupInFlight&) = delete;
+    ~LookupInFlight() {
+        if (CloudClockBuilder::currentState == CloudClockBuilder::State::Initializing)
+            CloudClockBuilder::currentState = CloudClockBuilder::State::NotInitialized;
+    }
+};
+
+} // namespace
+
+void CloudClockBuilder::reset() {
+    errorMessage.clear();
+    cloudClockDate = DateTime{};
+    currentState = State::NotInitialized;
+    connectionRetries = 0;
+}
+
+std::optional<DateTime> CloudClockBuilder::readAnswer(const std::string& body,
+                                                      const std::string& timeFormat,
+                                                      std::string& error) {
+    auto result = CloudClockResult::fromJson(body, error);
+    if (!result) return std::nullopt;
+    const std::string& text = result->dateTimeText();
+    if (text.empty()) {
+        error = "the answer carries no currentDateTime or datetime";
+        return std::nullopt;
+    }
+    auto date = parseWithPattern(text, timeFormat);
+    if (!date) {
+        error =
+            "the date-time " + quoted(text) + " does not match the pattern " + quoted(timeFormat);
+        return std::nullopt;
+    }
+    return date;
+}
+
+Task CloudClockBuilder::InitializeCloudClock(std::vector<CloudClock> list, int maxRetries) {
+    currentState = State::Initializing;
+    LookupInFlight inFlight;
+    if (list.empty()) {
+        errorMessage = "no web time source is set up";
+        Log::error("Error Loading Cloud Clock: " + errorMessage);
+        currentState = State::FailedToInitialize;
+        co_return;
+    }
+    for (const CloudClock& source : list) {
+        connectionRetries = 0;
+        std::string result;
+        bool answered = false;
+        while (connectionRetries < maxRetries) {
+            std::shared_ptr<HttpRequest> request = Http::current().get(source.url);
+            // A plain frame wait: this compiler mishandles awaitables that own captures.
+            while (!request->isDone())
+                co_await NextFrame{};
+            if (!request->hasError()) {
+                result = request->text();
+                answered = true;
+                break;
+            }
+            ++connectionRetries;
+            Log::warning("Error Loading Cloud Clock " + source.url + ". Retrying connection " +
+                         std::to_string(connectionRetries));
+            errorMessage = request->error();
+        }
+        if (result.empty()) {
+            // A transfer that worked but brought nothing must not report an older source's error.
+            failSource(source.url, answered ? "the answer is empty" : errorMessage);
+            continue;
+        }
+        std::string why;
+        auto date = readAnswer(result, source.timeFormat, why);
+        if (!date) {
+            failSource(source.url, why);
+            continue;
+        }
+        cloudClockDate = date->addSeconds(DeviceClock::now().second());
+        CivilTime c = cloudClockDate.civil();
+        char line[64];
+        std::snprintf(line, sizeof line, "%04d/%02d/%02d %02d:%02d:%02d", c.year, c.month, c.day,
+                      c.hour, c.minute, c.second);
+        Log::info(std::string("Time Cloud Clock: ") + line);
+        currentState = State::Initialized;
+        co_return;
+    }
+}
+
+} // namespace mh

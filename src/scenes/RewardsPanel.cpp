@@ -1,0 +1,211 @@
+#include "scenes/RewardsPanel.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/fx/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "rewards/DailyRewardUI.h"
+#include "rewards/DailyRewards.h"
+#include "rewards/DailyRewardsInterface.h"
+#include "rewards/IntegrationDailyRewards.h"
+#include "rewards/IntegrationTimedRewards.h"
+#include "rewards/RewardSettings.h"
+#include "rewards/TimedRewardUI.h"
+#include "rewards/TimedRewards.h"
+#include "rewards/TimedRewardsInterface.h"
+#include "scenes/UiBuilders.h"
+
+namespace mh {
+namespace {
+
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.65f};
+constexpr Color kWindow{0.12f, 0.14f, 0.18f, 0.97f};
+constexpr Color kNotice{0.2f, 0.24f, 0.3f, 1.0f};
+constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
+
+const std::vector<Reward>& weekOfRewards() {
+    static const std::vector<Reward> week{
+        {"Coins", 100, "coin"}, {"Coins", 150, "coin"}, {"Coins", 200, "coin"},
+        {"Coins", 250, "coin"}, {"Coins", 300, "coin"}, {"Coins", 400, "coin"},
+        {"Coins", 500, "coin"},
+    };
+    return week;
+}
+
+template <class T> T* componentOf(GameObject& go) {
+    return go.getComponent<T>();
+}
+
+void useClockSettings(DailyRewardsCore& core) {
+    const RewardSettings& settings = RewardSettings::current();
+    core.cloudClockList = settings.cloudClocks;
+    core.useCloudClock = !settings.useDeviceClock;
+}
+
+/// A stretched element anchored at the top of its parent, `height` tall (a scroll content).
+GameObject& topStrip(GameObject& parent, std::string name, float height) {
+    GameObject& go = uib::group(parent, std::move(name));
+    auto* rt = go.getComponent<RectTransform>();
+    rt->anchorMin = {0.0f, 1.0f};
+    rt->anchorMax = {1.0f, 1.0f};
+    rt->pivot = {0.5f, 1.0f};
+    rt->sizeDelta = {0.0f, height};
+    return go;
+}
+
+/// A scroll view with its content; returns the content.
+GameObject& scrollView(GameObject& parent, glm::vec2 position, glm::vec2 size, ScrollRect*& out) {
+    GameObject& view = uib::panel(parent, "scrollRect", position, size, colors::clear);
+    view.addComponent<RectMask>();
+    GameObject& content = topStrip(view, "Content", size.y);
+    out = &view.addComponent<ScrollRect>();
+    out->content = &content;
+    return content;
+}
+
+void buildDailyWindow(GameObject& panel, GameObject& templates, GameObject& logic) {
+    auto& daily = logic.addComponent<DailyRewards>();
+    useClockSettings(daily);
+    daily.rewards = weekOfRewards();
+    logic.addComponent<IntegrationDailyRewards>();
+    auto& ui = logic.addComponent<DailyRewardsInterface>();
+    ui.Rewardui = &panel;
+
+    GameObject& window = uib::panel(panel, "DailyWindow", {-330, 0}, {1060, 900}, kWindow);
+    uib::text(window, "Title", "DAILY REWARDS", {0, 390}, {900, 80}, 56, kGold);
+
+    ScrollRect* scroll = nullptr;
+    GameObject& days = scrollView(window, {0, 90}, {980, 480}, scroll);
+    days.setName("dailyRewardsGroup");
+    ui.dailyRewardsGroup = &days;
+    ui.scrollRect = scroll;
+
+    // One day: the background is the entry's own image.
+    GameObject& day = uib::panel(templates, "dailyRewardPrefab", {0, 0}, {220, 220}, colors::white);
+    auto& entry = day.addComponent<DailyRewardUI>();
+    entry.imageRewardBackground = day.getComponent<Image>();
+    entry.textDay =
+        componentOf<Text>(uib::text(day, "textDay", "Day", {0, 80}, {200, 50}, 34, colors::black));
+    entry.imageReward =
+        componentOf<Image>(uib::image(day, "imageReward", "coin", {0, 5}, {90, 90}));
+    entry.textReward =
+        componentOf<Text>(uib::text(day, "textReward", "", {0, -75}, {200, 50}, 32, colors::black));
+    entry.showRewardName = true;
+    ui.dailyRewardPrefab = &day;
+
+    ui.textTimeDue =
+        componentOf<Text>(uib::text(window, "textTimeDue", "", {0, -200}, {900, 70}, 40));
+    GameObject& claim = uib::button(window, "buttonClaim", "CLAIM", {0, -310}, {360, 110});
+    ui.buttonClaim = claim.getComponent<Button>();
+    auto& pulse = claim.addComponent<Animator>();
+    pulse.animation = "pulse";
+    pulse.setEnabled(false);
+    ui.Anim = &pulse;
+    ui.buttonCloseWindow =
+        uib::button(window, "buttonCloseWindow", "X", {480, 400}, {80, 80}).getComponent<Button>();
+
+    GameObject& notice = uib::panel(window, "panelReward", {0, 0}, {700, 480}, kNotice);
+    ui.textReward =
+        componentOf<Text>(uib::text(notice, "textReward", "", {0, 140}, {660, 80}, 44, kGold));
+    ui.imageReward =
+        componentOf<Image>(uib::image(notice, "imageReward", "coin", {0, 10}, {140, 140}));
+    ui.buttonCloseReward = uib::button(notice, "buttonCloseReward", "OK", {0, -160}, {260, 100})
+                               .getComponent<Button>();
+    notice.setActive(false);
+
+    GameObject& debug = uib::panel(window, "panelDebug", {0, -420}, {1000, 70}, colors::clear);
+    ui.buttonAdvanceDay = uib::button(debug, "buttonAdvanceDay", "+1 day", {-375, 0}, {230, 60})
+                              .getComponent<Button>();
+    ui.buttonAdvanceHour = uib::button(debug, "buttonAdvanceHour", "+1 hour", {-125, 0}, {230, 60})
+                               .getComponent<Button>();
+    ui.buttonReset =
+        uib::button(debug, "buttonReset", "Reset", {125, 0}, {230, 60}).getComponent<Button>();
+    ui.buttonReloadScene = uib::button(debug, "buttonReloadScene", "Reload", {375, 0}, {230, 60})
+                               .getComponent<Button>();
+    ui.panelDebug = &debug;
+}
+
+void buildTimedWindow(GameObject& panel, GameObject& templates, GameObject& logic) {
+    auto& timed = logic.addComponent<TimedRewards>();
+    useClockSettings(timed);
+    timed.rewards = {{"Coins", 50, "coin"}};
+    logic.addComponent<IntegrationTimedRewards>();
+    auto& ui = logic.addComponent<TimedRewardsInterface>();
+
+    GameObject& window = uib::panel(panel, "canvas", {620, 0}, {560, 900}, kWindow);
+    ui.canvas = &window;
+    uib::text(window, "Title", "HOURLY REWARD", {0, 390}, {520, 80}, 48, kGold);
+    uib::image(window, "imageHourly", "coin", {0, 170}, {200, 200});
+    uib::text(window, "textHourly", "50 Coins", {0, 20}, {520, 60}, 40);
+    ui.textInfo = componentOf<Text>(uib::text(window, "textInfo", "", {0, -100}, {520, 70}, 44));
+    ui.buttonClaim =
+        uib::button(window, "buttonClaim", "CLAIM", {0, -230}, {320, 110}).getComponent<Button>();
+
+    // The pick panel, used when the list holds several rewards and none is drawn at random.
+    GameObject& pick = uib::panel(window, "panelAvailableRewards", {0, 0}, {540, 700}, kNotice);
+    ScrollRect* scroll = nullptr;
+    GameObject& group = scrollView(pick, {0, 40}, {500, 520}, scroll);
+    group.setName("rewardsGroup");
+    ui.rewardsGroup = &group;
+    ui.scrollRect = scroll;
+    ui.buttonCloseAvailable =
+        uib::button(pick, "buttonCloseAvailable", "Close", {0, -290}, {260, 90})
+            .getComponent<Button>();
+    ui.panelAvailableRewards = &pick;
+
+    GameObject& choice = uib::panel(templates, "rewardPrefab", {0, 0}, {220, 220}, colors::white);
+    auto& entry = choice.addComponent<TimedRewardUI>();
+    entry.button = &choice.addComponent<Button>();
+    entry.textReward = componentOf<Text>(
+        uib::text(choice, "textReward", "", {0, 70}, {200, 60}, 40, colors::black));
+    entry.imageReward =
+        componentOf<Image>(uib::image(choice, "imageReward", "coin", {0, 0}, {80, 80}));
+    entry.textUnit = componentOf<Text>(
+        uib::text(choice, "textUnit", "", {0, -70}, {200, 50}, 30, colors::black));
+    ui.rewardPrefab = &choice;
+
+    GameObject& notice = uib::panel(window, "panelReward", {0, 0}, {520, 480}, kNotice);
+    ui.textReward =
+        componentOf<Text>(uib::text(notice, "textReward", "", {0, 140}, {500, 80}, 40, kGold));
+    ui.imageRewardMessage =
+        componentOf<Image>(uib::image(notice, "imageRewardMessage", "coin", {0, 10}, {140, 140}));
+    ui.buttonCloseReward = uib::button(notice, "buttonCloseReward", "OK", {0, -160}, {260, 100})
+                               .getComponent<Button>();
+    notice.setActive(false);
+
+    GameObject& debug = uib::panel(window, "panelDebug", {0, -370}, {520, 70}, colors::clear);
+    ui.buttonReset =
+        uib::button(debug, "buttonReset", "Ready", {-130, 0}, {240, 60}).getComponent<Button>();
+    ui.buttonReloadScene = uib::button(debug, "buttonReloadScene", "Reload", {130, 0}, {240, 60})
+                               .getComponent<Button>();
+    ui.panelDebug = &debug;
+}
+
+} // namespace
+
+GameObject& buildRewardsPanel(GameObject& menuCanvas) {
+    if (DailyRewards* survivor = DailyRewards::GetInstance(0))
+        if (auto* window = survivor->gameObject().getComponent<DailyRewardsInterface>();
+            window && window->Rewardui)
+            return *window->Rewardui;
+
+    int order = 10;
+    if (auto* c = menuCanvas.getComponent<Canvas>()) order = c->sortingOrder + 10;
+    GameObject& root = uib::canvas(*menuCanvas.scene(), "Rewards", order);
+    GameObject& panel = uib::fullPanel(root, "RewaedUi", kDim);
+    // Templates wait under a hidden holder; their copies come out shown.
+    GameObject& templates = uib::group(root, "Templates");
+    templates.setActive(false);
+    buildDailyWindow(panel, templates, root.addChild("DailyRewards"));
+    buildTimedWindow(panel, templates, root.addChild("TimedRewards"));
+    panel.setActive(false);
+    return panel;
+}
+
+} // namespace mh
