@@ -39,9 +39,9 @@ void buildLevelSelectionScene(Scene& scene) {
 
     screen.home = &uib::colorButton(canvas, "home", "HOME", {-780, -440}, {280, 110},
                                     uib::tone::back, &screen, "Home");
-    screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {500, -440}, {320, 110},
+    screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {480, -440}, {320, 110},
                                     uib::tone::mud, &screen, "MoreBtn");
-    screen.Rateus = &uib::colorButton(canvas, "Rateus", "RATE US", {820, -440}, {260, 110},
+    screen.Rateus = &uib::colorButton(canvas, "Rateus", "RATE US", {800, -440}, {260, 110},
                                       uib::tone::info, &screen, "Rateusbtn");
 }
 

@@ -48,7 +48,7 @@ void buildScenery(Scene& scene) {
     GameObject& cam = scene.createObject("Main Camera");
     auto& camera = cam.addComponent<Camera>();
     camera.background = {0.62f, 0.72f, 0.8f, 1.0f};
-    glm::vec3 eye{-6.5f, 3.2f, -7.5f};
+    glm::vec3 eye{6.0f, 3.0f, 8.0f};
     cam.transform().setPositionAndRotation(eye, lookRotation(glm::vec3(0.0f, 0.8f, 0.0f) - eye));
 
     GameObject& ground = scene.createObject("Ground");
@@ -56,7 +56,7 @@ void buildScenery(Scene& scene) {
           {0, -0.1f, 0});
 
     GameObject& fan = scene.createObject("Windmill");
-    fan.transform().setLocalPosition({7.0f, 0.0f, 9.0f});
+    fan.transform().setLocalPosition({-9.0f, 0.0f, -6.0f});
     shape(fan, MeshShape::Kind::Cylinder, {0.4f, 6.0f, 0.4f}, {0.8f, 0.8f, 0.78f, 1.0f},
           {0, 3.0f, 0});
     GameObject& blades = fan.addChild("Blades");

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 namespace mh {
 namespace {
@@ -40,11 +41,11 @@ void shape(GameObject& go, MeshShape::Kind kind, glm::vec3 size, Color color, gl
 GameObject& truckModel(GameObject& parent, const std::string& name, const ShopTruck& t) {
     GameObject& truck = parent.addChild(name);
     const glm::vec3 b = t.bodySize;
-    shape(truck, MeshShape::Kind::Box, b, t.paint, {0, 1.1f, 0});
+    shape(truck, MeshShape::Kind::Box, b, t.paint, {0, 1.35f, 0});
     shape(truck, MeshShape::Kind::Box, {b.x * 0.9f, 1.0f, 1.6f}, t.paint,
-          {0, 1.1f + b.y * 0.5f + 0.5f, b.z * 0.25f});
+          {0, 1.35f + b.y * 0.5f + 0.5f, b.z * 0.25f});
     shape(truck, MeshShape::Kind::Box, {b.x * 0.8f, 0.55f, 0.08f}, {0.2f, 0.3f, 0.4f, 1.0f},
-          {0, 1.1f + b.y * 0.5f + 0.6f, b.z * 0.25f + 0.81f});
+          {0, 1.35f + b.y * 0.5f + 0.6f, b.z * 0.25f + 0.81f});
     for (float x : {-1.0f, 1.0f})
         for (float z : {-1.0f, 1.0f}) {
             GameObject& w = truck.addChild("Wheel");
@@ -113,9 +114,9 @@ void buildTruckSelectionScene(Scene& scene) {
 
     uib::colorButton(canvas, "Back", "BACK", {-780, -440}, {280, 110}, uib::tone::back, &shop,
                      "Back");
-    uib::colorButton(canvas, "More", "MORE GAMES", {500, -440}, {320, 110}, uib::tone::mud, &shop,
+    uib::colorButton(canvas, "More", "MORE GAMES", {480, -440}, {320, 110}, uib::tone::mud, &shop,
                      "More");
-    uib::colorButton(canvas, "Rateusbtn", "RATE US", {820, -440}, {260, 110}, uib::tone::info,
+    uib::colorButton(canvas, "Rateusbtn", "RATE US", {800, -440}, {260, 110}, uib::tone::info,
                      &shop, "Rateusbtn");
 
     GameObject& broke = uib::panel(canvas, "Nocoins", {0, 60}, {860, 220}, uib::tone::back);
