@@ -59,8 +59,7 @@ protected:
         GameObject* go = object(name);
         return go && go->activeInHierarchy();
     }
-    template <class T>
-    T* component(const std::string& name) const {
+    template <class T> T* component(const std::string& name) const {
         GameObject* go = object(name);
         return go ? go->getComponent<T>() : nullptr;
     }
@@ -75,9 +74,11 @@ protected:
             },
             false);
         ASSERT_TRUE(button) << "no shown button " << name;
-        glm::vec2 centre = button->gameObject().getComponent<RectTransform>()->canvasRect().center();
+        glm::vec2 centre =
+            button->gameObject().getComponent<RectTransform>()->canvasRect().center();
         UiHit hit = UiTree::raycast(centre);
-        ASSERT_EQ(hit.button, button) << name << " is covered by " << (hit.object ? hit.object->name() : "nothing");
+        ASSERT_EQ(hit.button, button)
+            << name << " is covered by " << (hit.object ? hit.object->name() : "nothing");
         Input::setMousePosition(centre);
         Input::pressMouseButton(0);
         Input::releaseMouseButton(0);

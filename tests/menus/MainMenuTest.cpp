@@ -12,7 +12,8 @@ namespace {
 class MainMenuTest : public FrontEndFixture {
 protected:
     template <class Menu>
-    static void addMenuScene(SceneRegistry& registry, const std::string& name, std::vector<const char*> fields) {
+    static void addMenuScene(SceneRegistry& registry, const std::string& name,
+                             std::vector<const char*> fields) {
         registry.add(name, [fields](Scene& s) {
             GameObject& root = s.createObject("Menu");
             auto& menu = root.addComponent<Menu>();
@@ -28,15 +29,17 @@ protected:
         });
     }
     static void bindField(Newmenuanim& m, const std::string& f, GameObject& go) {
-        Ref<GameObject>* slots[] = {&m.Tittle, &m.Moregames, &m.sound, &m.rateus, &m.play, &m.coins, &m.reward};
+        Ref<GameObject>* slots[] = {&m.Tittle, &m.Moregames, &m.sound, &m.rateus,
+                                    &m.play,   &m.coins,     &m.reward};
         const char* names[] = {"Tittle", "Moregames", "sound", "rateus", "play", "coins", "reward"};
         for (int i = 0; i < 7; ++i)
             if (f == names[i]) *slots[i] = &go;
     }
     static void bindField(Menuanim& m, const std::string& f, GameObject& go) {
-        Ref<GameObject>* slots[] = {&m.Tittle, &m.Moregames, &m.sound, &m.rateus,
+        Ref<GameObject>* slots[] = {&m.Tittle, &m.Moregames, &m.sound,  &m.rateus,
                                     &m.play,   &m.coins,     &m.reward, &m.Freecoins};
-        const char* names[] = {"Tittle", "Moregames", "sound", "rateus", "play", "coins", "reward", "Freecoins"};
+        const char* names[] = {"Tittle", "Moregames", "sound",  "rateus",
+                               "play",   "coins",     "reward", "Freecoins"};
         for (int i = 0; i < 8; ++i)
             if (f == names[i]) *slots[i] = &go;
     }
@@ -48,17 +51,18 @@ protected:
     }
 
     MainMenuTest() {
-        addMenuScene<Newmenuanim>(registry, "NewMenu",
-                                  {"Tittle", "Moregames", "sound", "rateus", "play", "coins", "reward"});
-        addMenuScene<Menuanim>(registry, "OldMenu",
-                               {"Tittle", "Moregames", "sound", "rateus", "play", "coins", "reward", "Freecoins"});
+        addMenuScene<Newmenuanim>(
+            registry, "NewMenu",
+            {"Tittle", "Moregames", "sound", "rateus", "play", "coins", "reward"});
+        addMenuScene<Menuanim>(
+            registry, "OldMenu",
+            {"Tittle", "Moregames", "sound", "rateus", "play", "coins", "reward", "Freecoins"});
         addMenuScene<Menubtn>(registry, "ButtonMenu", {"title", "play", "more", "coins", "reward"});
     }
-    template <class Menu>
-    Menu& menu() {
-        return *component<Menu>("Menu");
+    template <class Menu> Menu& menu() { return *component<Menu>("Menu"); }
+    void call(Behaviour& b, const char* handler) {
+        ASSERT_TRUE(b.handlers().call(b, handler)) << handler;
     }
-    void call(Behaviour& b, const char* handler) { ASSERT_TRUE(b.handlers().call(b, handler)) << handler; }
     std::string balanceLabel() const { return component<Text>("TotalSCore")->text; }
 };
 
@@ -68,7 +72,8 @@ TEST_F(MainMenuTest, TheSoundSetUpStoresOnWhenAbsentAndHonoursOnlyExactlyOn) {
         float volume;
     };
     for (const char* scene : {"NewMenu", "ButtonMenu"})
-        for (Case c : {Case{nullptr, 1.0f}, Case{"On", 1.0f}, Case{"Off", 0.0f}, Case{"on", 0.0f}, Case{"", 0.0f}}) {
+        for (Case c : {Case{nullptr, 1.0f}, Case{"On", 1.0f}, Case{"Off", 0.0f}, Case{"on", 0.0f},
+                       Case{"", 0.0f}}) {
             SCOPED_TRACE(std::string(scene) + " with " + (c.stored ? c.stored : "(absent)"));
             store.deleteAll();
             AudioListener::setVolume(0.5f);
@@ -105,11 +110,13 @@ TEST_F(MainMenuTest, EntranceAnimationsFollowTheTables) {
         float delay;
         Ease ease;
     };
-    const std::vector<Row> scaled{
-        {"Tittle", P::Scale, 's', 0.0f, 0.25f, Ease::Spring},  {"Moregames", P::Scale, 's', 0.0f, 0.25f, Ease::Spring},
-        {"sound", P::Scale, 's', 0.0f, 0.5f, Ease::Spring},    {"rateus", P::Scale, 's', 0.0f, 0.75f, Ease::Spring},
-        {"play", P::Scale, 's', 0.0f, 1.0f, Ease::Spring},     {"coins", P::Scale, 's', 0.0f, 0.75f, Ease::Spring},
-        {"reward", P::Scale, 's', 0.0f, 0.55f, Ease::InOutBounce}};
+    const std::vector<Row> scaled{{"Tittle", P::Scale, 's', 0.0f, 0.25f, Ease::Spring},
+                                  {"Moregames", P::Scale, 's', 0.0f, 0.25f, Ease::Spring},
+                                  {"sound", P::Scale, 's', 0.0f, 0.5f, Ease::Spring},
+                                  {"rateus", P::Scale, 's', 0.0f, 0.75f, Ease::Spring},
+                                  {"play", P::Scale, 's', 0.0f, 1.0f, Ease::Spring},
+                                  {"coins", P::Scale, 's', 0.0f, 0.75f, Ease::Spring},
+                                  {"reward", P::Scale, 's', 0.0f, 0.55f, Ease::InOutBounce}};
     std::vector<Row> old = scaled;
     old.push_back({"Freecoins", P::Scale, 's', 0.0f, 0.5f, Ease::InOutBounce});
     const std::vector<Row> sliding{{"title", P::Position, 'y', 1500.0f, 0.75f, Ease::Spring},
@@ -117,7 +124,8 @@ TEST_F(MainMenuTest, EntranceAnimationsFollowTheTables) {
                                    {"more", P::Position, 'x', 5500.0f, 0.95f, Ease::Spring},
                                    {"coins", P::Scale, 's', 0.0f, 0.75f, Ease::Spring},
                                    {"reward", P::Position, 'x', -5500.0f, 0.55f, Ease::Spring}};
-    for (auto [scene, rows] : {std::pair{"NewMenu", scaled}, std::pair{"OldMenu", old}, std::pair{"ButtonMenu", sliding}}) {
+    for (auto [scene, rows] : {std::pair{"NewMenu", scaled}, std::pair{"OldMenu", old},
+                               std::pair{"ButtonMenu", sliding}}) {
         open(scene);
         frames(1);
         for (const Row& r : rows) {
@@ -132,7 +140,8 @@ TEST_F(MainMenuTest, EntranceAnimationsFollowTheTables) {
                 EXPECT_EQ(tf.localScale(), glm::vec3(0.0f, 0.0f, 1.0f));
             } else {
                 EXPECT_TRUE(t->local);
-                EXPECT_FLOAT_EQ(r.axis == 'x' ? tf.localPosition().x : tf.localPosition().y, r.from);
+                EXPECT_FLOAT_EQ(r.axis == 'x' ? tf.localPosition().x : tf.localPosition().y,
+                                r.from);
                 EXPECT_FLOAT_EQ(r.axis == 'x' ? tf.localPosition().y : tf.localPosition().x,
                                 r.axis == 'x' ? 7.0f : 5.0f)
                     << "the other coordinate keeps its value";
@@ -169,10 +178,12 @@ TEST_F(MainMenuTest, ClaimedRewardsCountOnceAndAMenuNeverRewritesTheBalance) {
     EXPECT_EQ(balanceLabel(), "1450");
     open("NewMenu");
     frames(1);
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), 1450) << "the claim is spent once, not folded in again";
+    EXPECT_EQ(Prefs::getInt("TotalMycoins"), 1450)
+        << "the claim is spent once, not folded in again";
 
     creditClaimedReward(-5);
-    EXPECT_TRUE(log.contains("A claimed reward of -5 coins is not credited: amounts cannot be negative."));
+    EXPECT_TRUE(
+        log.contains("A claimed reward of -5 coins is not credited: amounts cannot be negative."));
     Prefs::setInt("MY_REWARD_KEY", std::numeric_limits<int>::max() - 1);
     creditClaimedReward(10);
     EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), std::numeric_limits<int>::max());
@@ -192,9 +203,9 @@ TEST_F(MainMenuTest, TheOtherButtons) {
     struct Case {
         const char* scene;
         const char* handler;
-        const char* line;      // nullptr: none
-        const char* target;    // through the loader; nullptr: stays
-        const char* link;      // opened; nullptr: none
+        const char* line;   // nullptr: none
+        const char* target; // through the loader; nullptr: stays
+        const char* link;   // opened; nullptr: none
         bool showsRewards;
     };
     for (Case c : {Case{"NewMenu", "Rateusbtn", "rateus...", nullptr, "rate", false},
@@ -219,7 +230,9 @@ TEST_F(MainMenuTest, TheOtherButtons) {
         frames(1);
         Behaviour* b = nullptr;
         for (auto& comp : object("Menu")->components())
-            if (auto* beh = dynamic_cast<Behaviour*>(comp.get()); beh && beh->className() != "TweenRunner") b = beh;
+            if (auto* beh = dynamic_cast<Behaviour*>(comp.get());
+                beh && beh->className() != "TweenRunner")
+                b = beh;
         ASSERT_TRUE(b);
         call(*b, c.handler);
         if (c.line) {
@@ -232,7 +245,9 @@ TEST_F(MainMenuTest, TheOtherButtons) {
             EXPECT_EQ(shown("RewaedUi"), c.showsRewards);
         }
         std::vector<std::string> links;
-        if (c.link) links.push_back(std::string(c.link) == "rate" ? Links::settings().rateUrl : Links::settings().moreGamesUrl);
+        if (c.link)
+            links.push_back(std::string(c.link) == "rate" ? Links::settings().rateUrl
+                                                          : Links::settings().moreGamesUrl);
         EXPECT_EQ(opened, links);
         EXPECT_EQ(ads.shownCount(), adsBefore);
     }

@@ -25,9 +25,23 @@ TEST_F(LevelFinishTest, UnlocksTheNextCareerLevelAndCreditsTwiceTheLevelsCoins) 
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases{
-        {"career 3 of 3", 1, 3, 3, 0, 0, 4, 0,
+        {"career 3 of 3",
+         1,
+         3,
+         3,
+         0,
+         0,
+         4,
+         0,
          {"-------current level=3", "-------Unlocked Levels=3", "-------Unlocked Levels=4"}},
-        {"replaying 2 of 5", 1, 2, 5, 100, 0, 5, 200,
+        {"replaying 2 of 5",
+         1,
+         2,
+         5,
+         100,
+         0,
+         5,
+         200,
          {"-------current level=2", "-------Unlocked Levels=5", "-------Unlocked Levels=5"}},
         {"the last level", 1, 15, 15, 0, 0, 16, 0, {}},
         {"no progress stored", 1, 4, std::nullopt, 0, 0, 5, 0, {}},
@@ -82,7 +96,8 @@ TEST_F(LevelFinishTest, ACreditPastTheLargestBalanceStopsThere) {
     open("Win");
     frames(1);
     EXPECT_EQ(Prefs::getInt("TotalMycoins"), std::numeric_limits<int>::max());
-    EXPECT_TRUE(log.contains("The coin balance would leave the storable range; it stops at its limit."));
+    EXPECT_TRUE(
+        log.contains("The coin balance would leave the storable range; it stops at its limit."));
 }
 
 TEST_F(LevelFinishTest, EveryThirdScreenOfARunAsksForARating) {
@@ -109,10 +124,11 @@ TEST_F(LevelFinishTest, EntranceAnimationsFollowTheTable) {
         float delay;
         bool local;
     };
-    for (Row r : {Row{"tittle", P::Position, 0.1f, true}, Row{"Nextbtn", P::Position, 0.55f, true},
-                  Row{"more", P::Position, 0.5f, true}, Row{"Retrybtn", P::Position, 0.1f, true},
-                  Row{"Homebtn", P::Position, 0.25f, true}, Row{"rateuspopup", P::Scale, 0.6f, true},
-                  Row{"RateYes", P::Scale, 0.7f, true}, Row{"RateNo", P::Scale, 0.7f, true}}) {
+    for (Row r :
+         {Row{"tittle", P::Position, 0.1f, true}, Row{"Nextbtn", P::Position, 0.55f, true},
+          Row{"more", P::Position, 0.5f, true}, Row{"Retrybtn", P::Position, 0.1f, true},
+          Row{"Homebtn", P::Position, 0.25f, true}, Row{"rateuspopup", P::Scale, 0.6f, true},
+          Row{"RateYes", P::Scale, 0.7f, true}, Row{"RateNo", P::Scale, 0.7f, true}}) {
         SCOPED_TRACE(r.object);
         const TweenRunner::Track* t = track(r.object, r.property);
         ASSERT_TRUE(t);
@@ -142,8 +158,9 @@ TEST_F(LevelFinishTest, NextRetryAndHomeAskForTheAdvertThenLeaveByMode) {
         int theme;
         const char* target; // nullptr: the screen stays
     };
-    for (Case c : {Case{"Nextbtn", 1, "LevelSelection"}, Case{"Nextbtn", 2, "RaceMode"}, Case{"Nextbtn", 0, nullptr},
-                   Case{"Retrybtn", 1, "CarrerMode"}, Case{"Retrybtn", 2, "RaceMode"}, Case{"Retrybtn", 3, nullptr},
+    for (Case c : {Case{"Nextbtn", 1, "LevelSelection"}, Case{"Nextbtn", 2, "RaceMode"},
+                   Case{"Nextbtn", 0, nullptr}, Case{"Retrybtn", 1, "CarrerMode"},
+                   Case{"Retrybtn", 2, "RaceMode"}, Case{"Retrybtn", 3, nullptr},
                    Case{"Homebtn", 1, "Menu"}, Case{"Homebtn", 0, "Menu"}}) {
         SCOPED_TRACE(std::string(c.button) + " in mode " + std::to_string(c.theme));
         Prefs::setInt("Selecttheme", c.theme);

@@ -14,8 +14,9 @@ protected:
             GameObject& root = s.createObject("Result");
             auto& screen = root.addComponent<completedanim>();
             root.addComponent<menubtns>();
-            for (auto [name, field] : {std::pair{"Title", &screen.Title}, std::pair{"home", &screen.home},
-                                       std::pair{"Next", &screen.Next}, std::pair{"more", &screen.more}}) {
+            for (auto [name, field] :
+                 {std::pair{"Title", &screen.Title}, std::pair{"home", &screen.home},
+                  std::pair{"Next", &screen.Next}, std::pair{"more", &screen.more}}) {
                 GameObject& go = root.addChild(name);
                 go.transform().setLocalPosition({10.0f, 300.0f, 0.0f});
                 *field = &go;
@@ -61,10 +62,11 @@ TEST_F(NavigationButtonsTest, EveryHandlerLeavesThroughTheLoaderWithoutAnAdvert)
         const char* target;
     };
     ads.setLoaded(true);
-    for (Case c : {Case{"completedanim", "Nextbtn", "TruckSelection"}, Case{"completedanim", "Retry", "MainLevel"},
-                   Case{"completedanim", "Home", "Menu"}, Case{"menubtns", "Play", "TruckSelection"},
-                   Case{"menubtns", "Next", "TruckSelection"}, Case{"menubtns", "Retry", "MainLevel"},
-                   Case{"menubtns", "Home", "Menu"}}) {
+    for (Case c :
+         {Case{"completedanim", "Nextbtn", "TruckSelection"},
+          Case{"completedanim", "Retry", "MainLevel"}, Case{"completedanim", "Home", "Menu"},
+          Case{"menubtns", "Play", "TruckSelection"}, Case{"menubtns", "Next", "TruckSelection"},
+          Case{"menubtns", "Retry", "MainLevel"}, Case{"menubtns", "Home", "Menu"}}) {
         SCOPED_TRACE(std::string(c.component) + "." + c.handler);
         open("PlainResult");
         frames(1);

@@ -1,6 +1,7 @@
+#include "results/failanim.h"
+
 #include "menus/FrontEndFixture.h"
 #include "platform/ui/Text.h"
-#include "results/failanim.h"
 
 namespace mh::test {
 namespace {
@@ -30,7 +31,8 @@ TEST_F(failanimTest, TitleAndButtonsRiseFromBelowOneAfterAnother) {
         const char* object;
         float delay;
     };
-    for (Row r : {Row{"Title", 0.05f}, Row{"home", 0.25f}, Row{"retry", 0.5f}, Row{"more", 0.75f}}) {
+    for (Row r :
+         {Row{"Title", 0.05f}, Row{"home", 0.25f}, Row{"retry", 0.5f}, Row{"more", 0.75f}}) {
         SCOPED_TRACE(r.object);
         const TweenRunner::Track* t = track(r.object, TweenRunner::Property::Position);
         ASSERT_TRUE(t);
@@ -52,8 +54,9 @@ TEST_F(failanimTest, RetryAndHomeAskForTheAdvertFirst) {
         int theme;
         const char* target;
     };
-    for (Case c : {Case{"retry", 1, "CarrerMode"}, Case{"retry", 2, "RaceMode"}, Case{"retry", 0, nullptr},
-                   Case{"home", 1, "Menu"}, Case{"home", 2, "Menu"}, Case{"home", 0, "Menu"}}) {
+    for (Case c :
+         {Case{"retry", 1, "CarrerMode"}, Case{"retry", 2, "RaceMode"}, Case{"retry", 0, nullptr},
+          Case{"home", 1, "Menu"}, Case{"home", 2, "Menu"}, Case{"home", 0, "Menu"}}) {
         SCOPED_TRACE(std::string(c.button) + " in mode " + std::to_string(c.theme));
         Prefs::setInt("Selecttheme", c.theme);
         Prefs::setInt("CarrerModeCurrentLevel", 6);

@@ -53,8 +53,10 @@ std::vector<UiElement> UiTree::elements() {
 UiHit UiTree::raycast(glm::vec2 p) {
     auto all = elements();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (!catchesClicks(*it->object) || !it->layout.rect.contains(p) || !it->clip.contains(p))
-            continue;
+        const UiRect& r = it->layout.rect;
+        // An element scaled to nothing (still to grow in) has no area to hit.
+        if (!(r.size().x > 0.0f && r.size().y > 0.0f)) continue;
+        if (!catchesClicks(*it->object) || !r.contains(p) || !it->clip.contains(p)) continue;
         UiHit hit{it->object, nullptr};
         for (GameObject* go = it->object; go && !hit.button; go = go->parent()) {
             hit.button = go->getComponent<Button>();

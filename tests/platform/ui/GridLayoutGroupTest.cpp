@@ -1,4 +1,5 @@
 #include "platform/ui/GridLayoutGroup.h"
+
 #include "UiFixture.h"
 
 namespace mh::test {
@@ -15,12 +16,16 @@ TEST_F(GridLayoutGroupTest, CellsFillRowsFromTheTopLeftAndSkipHiddenChildren) {
         grid->cellSize = {200, 100};
         grid->spacing = {50, 20};
         grid->padding = {10, 10, 30, 30};
-        for (int i = 0; i < 5; ++i) element(box, "Cell" + std::to_string(i), {0, 0}, {10, 10});
+        for (int i = 0; i < 5; ++i)
+            element(box, "Cell" + std::to_string(i), {0, 0}, {10, 10});
         box.findChild("Cell1")->setActive(false);
     });
     EXPECT_EQ(grid->columns(), 2) << "(700 - 20 + 50) / 250 columns fit";
     auto centre = [&](const char* name) {
-        return engine->findIncludingHidden(name)->getComponent<RectTransform>()->canvasRect().center();
+        return engine->findIncludingHidden(name)
+            ->getComponent<RectTransform>()
+            ->canvasRect()
+            .center();
     };
     // The box spans x 610..1310 and y 340..740.
     EXPECT_EQ(centre("Cell0"), glm::vec2(610 + 10 + 100, 740 - 30 - 50));
@@ -30,8 +35,10 @@ TEST_F(GridLayoutGroupTest, CellsFillRowsFromTheTopLeftAndSkipHiddenChildren) {
     grid->centerHorizontally = true;
     grid->fitHeight = true;
     grid->layout();
-    EXPECT_EQ(centre("Cell0").x, 960.0f - 1.5f * 250.0f + 0.0f * 250.0f + 0.0f) << "four columns, centred";
-    EXPECT_FLOAT_EQ(engine->findIncludingHidden("Box")->getComponent<RectTransform>()->sizeDelta.y, 30 + 100 + 30);
+    EXPECT_EQ(centre("Cell0").x, 960.0f - 1.5f * 250.0f + 0.0f * 250.0f + 0.0f)
+        << "four columns, centred";
+    EXPECT_FLOAT_EQ(engine->findIncludingHidden("Box")->getComponent<RectTransform>()->sizeDelta.y,
+                    30 + 100 + 30);
 }
 
 } // namespace

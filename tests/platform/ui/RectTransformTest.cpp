@@ -1,6 +1,7 @@
-#include "support/EngineFixture.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+
+#include "platform/ui/Canvas.h"
+#include "support/EngineFixture.h"
 
 namespace mh::test {
 namespace {
@@ -11,7 +12,8 @@ protected:
         loadScene("Layout", [this](Scene& s) {
             GameObject& c = s.createObject("Canvas");
             c.addComponent<Canvas>();
-            c.addComponent<RectTransform>().sizeDelta = {10.0f, 10.0f}; // a canvas ignores its own size
+            c.addComponent<RectTransform>().sizeDelta = {10.0f,
+                                                         10.0f}; // a canvas ignores its own size
             parent = &c.addChild("Parent");
             parent->addComponent<RectTransform>().sizeDelta = {400.0f, 200.0f};
             parent->transform().setLocalPosition({100.0f, 0.0f, 0.0f});
@@ -49,7 +51,8 @@ TEST_F(RectTransformTest, AParentsScaleScalesItsChildrenAboutItsPivot) {
     expectRect(rt(child).canvasRect(), {1060.0f, 537.5f}, {1110.0f, 562.5f});
     EXPECT_EQ(rt(child).canvasScale(), glm::vec2(0.5f, 0.5f));
     parent->transform().setLocalScale({0.0f, 0.0f, 1.0f});
-    EXPECT_EQ(rt(child).canvasRect().size(), glm::vec2(0.0f, 0.0f)) << "grown from nothing, children too";
+    EXPECT_EQ(rt(child).canvasRect().size(), glm::vec2(0.0f, 0.0f))
+        << "grown from nothing, children too";
 }
 
 } // namespace

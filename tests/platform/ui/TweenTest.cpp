@@ -1,4 +1,5 @@
 #include "platform/ui/Tween.h"
+
 #include "platform/ui/TweenRunner.h"
 #include "support/EngineFixture.h"
 
@@ -30,7 +31,8 @@ TEST_F(TweenTest, MoveFromJumpsAtOnceWaitsForItsDelayAndEndsOnTheLaidOutPosition
     Tween::moveFrom(*object, {.y = -2000.0f, .delay = 0.5f, .easing = "spring", .local = true});
     EXPECT_EQ(local(), glm::vec3(10.0f, -2000.0f, 30.0f)) << "only y jumps, at the call";
     simulate(0.5);
-    EXPECT_NEAR(local().y, -2000.0f, 0.5f) << "spring starts at the start value when the delay ends";
+    EXPECT_NEAR(local().y, -2000.0f, 0.5f)
+        << "spring starts at the start value when the delay ends";
     simulate(0.25);
     EXPECT_GT(local().y, -2000.0f);
     simulate(0.8);
@@ -64,7 +66,8 @@ TEST_F(TweenTest, DefaultsAreOneSecondNoDelayAndEaseOutExpo) {
 }
 
 TEST_F(TweenTest, MoveToStartsWhereTheObjectIsAfterTheDelay) {
-    Tween::moveTo(*object, {.x = -23.0f, .time = 0.5f, .delay = 0.2f, .easing = "spring", .local = true});
+    Tween::moveTo(*object,
+                  {.x = -23.0f, .time = 0.5f, .delay = 0.2f, .easing = "spring", .local = true});
     frames(2);
     EXPECT_EQ(local(), glm::vec3(10.0f, 20.0f, 30.0f)) << "moveTo does not jump";
     object->transform().setLocalPosition({40.0f, 20.0f, 30.0f}); // moved during the delay
@@ -105,7 +108,8 @@ TEST_F(TweenTest, TweensWaitWhileHiddenOrPausedUnlessTheyCountRealTime) {
 
 TEST_F(TweenTest, AnUnknownEasingIsReportedAndTheDefaultUsed) {
     Tween::moveFrom(*object, {.x = 0.0f, .easing = "wobble", .local = true});
-    EXPECT_TRUE(log.contains("Tween on \"Child\": no easing named \"wobble\"; easeOutExpo is used."));
+    EXPECT_TRUE(
+        log.contains("Tween on \"Child\": no easing named \"wobble\"; easeOutExpo is used."));
     ASSERT_EQ(object->getComponent<TweenRunner>()->tracks().size(), 1u);
     EXPECT_EQ(object->getComponent<TweenRunner>()->tracks()[0].ease, Ease::OutExpo);
 }

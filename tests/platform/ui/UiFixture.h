@@ -32,8 +32,8 @@ protected:
         return go;
     }
     /// An element centred `at` from its parent's centre.
-    static GameObject& element(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                               bool image = true) {
+    static GameObject& element(GameObject& parent, const std::string& name, glm::vec2 at,
+                               glm::vec2 size, bool image = true) {
         GameObject& go = parent.addChild(name);
         auto& rt = go.addComponent<RectTransform>();
         rt.sizeDelta = size;

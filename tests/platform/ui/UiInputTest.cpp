@@ -1,7 +1,7 @@
+#include "UiFixture.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiTree.h"
-#include "UiFixture.h"
 
 namespace mh::test {
 namespace {
@@ -12,7 +12,7 @@ TEST_F(UiInputTest, TheTopmostElementUnderThePointerDecides) {
     loadScene("Hits", [this](Scene& s) {
         GameObject& low = canvas(s, "Low");
         button(low, "Under", {0, 0}, {400, 400});
-        button(low, "Over", {100, 0}, {200, 200}); // later sibling: on top
+        button(low, "Over", {100, 0}, {200, 200});                        // later sibling: on top
         GameObject& panel = element(low, "Panel", {-150, 0}, {100, 100}); // no button: blocks
         Text& label = element(low, "Label", {0, 150}, {300, 60}, false).addComponent<Text>();
         label.text = "coins";
@@ -20,7 +20,8 @@ TEST_F(UiInputTest, TheTopmostElementUnderThePointerDecides) {
         button(high, "Popup", {300, -300}, {200, 200});
         GameObject& hidden = button(low, "Hidden", {0, 0}, {400, 400});
         hidden.setActive(false);
-        GameObject& caption = element(*low.findChild("Under"), "Caption", {0, -150}, {300, 60}, false);
+        GameObject& caption =
+            element(*low.findChild("Under"), "Caption", {0, -150}, {300, 60}, false);
         caption.addComponent<Text>().raycastTarget = true;
         (void)panel;
     });
