@@ -21,6 +21,9 @@ void DailyRewardsCore::onApplicationPause(bool paused) {
 }
 
 Task DailyRewardsCore::InitializeDate() {
+    // The windows set themselves up on start; the time is announced from the next frame on,
+    // whatever order the starts of the scene ran in.
+    co_await NextFrame{};
     if (!useCloudClock) {
         now = DeviceClock::now();
         isInitialized = true;

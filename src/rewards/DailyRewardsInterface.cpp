@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/fx/Animator.h"
 #include "rewards/MenuCoins.h"
-#include "rewards/RewardGrid.h"
 
 #include <algorithm>
 
@@ -57,7 +56,7 @@ void DailyRewardsInterface::InitializeDailyRewardsUI() {
     int days = static_cast<int>(dailyRewards->rewards.size());
     for (int d = 1; d <= days; ++d) {
         GameObject& copy =
-            Engine::current().instantiate(*dailyRewardPrefab, dailyRewardsGroup.get());
+            Engine::current().instantiate(*dailyRewardPrefab, &dailyRewardsGroup->gameObject());
         glm::vec3 scale = copy.transform().localScale();
         copy.transform().setLocalScale({1.0f, 1.0f, scale.z});
         auto* entry = copy.getComponent<DailyRewardUI>();
@@ -71,7 +70,7 @@ void DailyRewardsInterface::InitializeDailyRewardsUI() {
         entry->Initialize();
         dailyRewardsUI.emplace_back(entry);
     }
-    arrangeInGrid(*dailyRewardsGroup);
+    dailyRewardsGroup->layout();
 }
 
 void DailyRewardsInterface::UpdateUI() {
@@ -106,7 +105,7 @@ void DailyRewardsInterface::UpdateUI() {
 
 void DailyRewardsInterface::SnapToReward() {
     if (!dailyRewards || dailyRewardsUI.empty()) return;
-    if (dailyRewardsGroup) arrangeInGrid(*dailyRewardsGroup);
+    if (dailyRewardsGroup) dailyRewardsGroup->layout();
     int last = static_cast<int>(dailyRewardsUI.size()) - 1;
     int i = dailyRewards->lastReward;
     if (last < i) ++i;

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -40,8 +41,8 @@ class DailyRewardsInterface : public Behaviour {
     Ref<Button> buttonCloseWindow;
     /// Time until the next reward, or the call to claim.
     Ref<Text> textTimeDue;
-    /// Parent of the days, laid out as a grid.
-    Ref<GameObject> dailyRewardsGroup;
+    /// Parent of the days.
+    Ref<GridLayoutGroup> dailyRewardsGroup;
     Ref<ScrollRect> scrollRect;
     bool readyToClaim = false;
     std::vector<Ref<DailyRewardUI>> dailyRewardsUI;

@@ -3,7 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "rewards/RewardGrid.h"
 
 namespace mh {
 
@@ -53,7 +52,8 @@ void TimedRewardsInterface::InitializeAvailableRewardsUI() {
     }
     int count = static_cast<int>(timedRewards->rewards.size());
     for (int i = 0; i < count; ++i) {
-        GameObject& copy = Engine::current().instantiate(*rewardPrefab, rewardsGroup.get());
+        GameObject& copy =
+            Engine::current().instantiate(*rewardPrefab, &rewardsGroup->gameObject());
         glm::vec3 scale = copy.transform().localScale();
         copy.transform().setLocalScale({1.0f, 1.0f, scale.z});
         auto* entry = copy.getComponent<TimedRewardUI>();
@@ -68,7 +68,7 @@ void TimedRewardsInterface::InitializeAvailableRewardsUI() {
         entry->Initialize();
         rewardsUI.emplace_back(entry);
     }
-    arrangeInGrid(*rewardsGroup);
+    rewardsGroup->layout();
 }
 
 void TimedRewardsInterface::Claim() {

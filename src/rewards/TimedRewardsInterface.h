@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -39,8 +40,8 @@ class TimedRewardsInterface : public Behaviour {
     /// Template of one reward of the pick panel (carries TimedRewardUI).
     Ref<GameObject> rewardPrefab;
     Ref<Button> buttonCloseAvailable;
-    /// Parent of the pick panel's rewards, laid out as a grid.
-    Ref<GameObject> rewardsGroup;
+    /// Parent of the pick panel's rewards.
+    Ref<GridLayoutGroup> rewardsGroup;
     Ref<ScrollRect> scrollRect;
     Ref<TimedRewards> timedRewards;
     std::vector<Ref<TimedRewardUI>> rewardsUI;

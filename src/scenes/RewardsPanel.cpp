@@ -5,9 +5,8 @@
 #include "platform/fx/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "rewards/DailyRewardUI.h"
@@ -24,10 +23,7 @@
 namespace mh {
 namespace {
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.65f};
-constexpr Color kWindow{0.12f, 0.14f, 0.18f, 0.97f};
-constexpr Color kNotice{0.2f, 0.24f, 0.3f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr Color kNotice{0.32f, 0.24f, 0.16f, 1.0f};
 
 const std::vector<Reward>& weekOfRewards() {
     static const std::vector<Reward> week{
@@ -48,25 +44,18 @@ void useClockSettings(DailyRewardsCore& core) {
     core.useCloudClock = !settings.useDeviceClock;
 }
 
-/// A stretched element anchored at the top of its parent, `height` tall (a scroll content).
-GameObject& topStrip(GameObject& parent, std::string name, float height) {
-    GameObject& go = uib::group(parent, std::move(name));
-    auto* rt = go.getComponent<RectTransform>();
-    rt->anchorMin = {0.0f, 1.0f};
-    rt->anchorMax = {1.0f, 1.0f};
-    rt->pivot = {0.5f, 1.0f};
-    rt->sizeDelta = {0.0f, height};
-    return go;
-}
-
-/// A scroll view with its content; returns the content.
-GameObject& scrollView(GameObject& parent, glm::vec2 position, glm::vec2 size, ScrollRect*& out) {
-    GameObject& view = uib::panel(parent, "scrollRect", position, size, colors::clear);
-    view.addComponent<RectMask>();
-    GameObject& content = topStrip(view, "Content", size.y);
-    out = &view.addComponent<ScrollRect>();
-    out->content = &content;
-    return content;
+/// A scroll view whose content lays its children out in a grid that grows downwards.
+GridLayoutGroup& gridInScrollView(GameObject& parent, const char* contentName, glm::vec2 position,
+                                  glm::vec2 size, glm::vec2 cell, ScrollRect*& scroll) {
+    GameObject& content = uib::scrollView(parent, "scrollRect", position, size, &scroll);
+    content.setName(contentName);
+    auto& grid = content.addComponent<GridLayoutGroup>();
+    grid.cellSize = cell;
+    grid.spacing = {24.0f, 24.0f};
+    grid.padding = {12.0f, 12.0f, 12.0f, 12.0f};
+    grid.centerHorizontally = true;
+    grid.fitHeight = true;
+    return grid;
 }
 
 void buildDailyWindow(GameObject& panel, GameObject& templates, GameObject& logic) {
@@ -77,13 +66,12 @@ void buildDailyWindow(GameObject& panel, GameObject& templates, GameObject& logi
     auto& ui = logic.addComponent<DailyRewardsInterface>();
     ui.Rewardui = &panel;
 
-    GameObject& window = uib::panel(panel, "DailyWindow", {-330, 0}, {1060, 900}, kWindow);
-    uib::text(window, "Title", "DAILY REWARDS", {0, 390}, {900, 80}, 56, kGold);
+    GameObject& window = uib::panel(panel, "DailyWindow", {-330, 0}, {1060, 900}, uib::tone::panel);
+    uib::text(window, "Title", "DAILY REWARDS", {0, 390}, {900, 80}, 56, uib::tone::gold);
 
     ScrollRect* scroll = nullptr;
-    GameObject& days = scrollView(window, {0, 90}, {980, 480}, scroll);
-    days.setName("dailyRewardsGroup");
-    ui.dailyRewardsGroup = &days;
+    ui.dailyRewardsGroup =
+        &gridInScrollView(window, "dailyRewardsGroup", {0, 90}, {980, 500}, {220, 220}, scroll);
     ui.scrollRect = scroll;
 
     // One day: the background is the entry's own image.
@@ -101,22 +89,25 @@ void buildDailyWindow(GameObject& panel, GameObject& templates, GameObject& logi
 
     ui.textTimeDue =
         componentOf<Text>(uib::text(window, "textTimeDue", "", {0, -200}, {900, 70}, 40));
-    GameObject& claim = uib::button(window, "buttonClaim", "CLAIM", {0, -310}, {360, 110});
+    GameObject& claim =
+        uib::colorButton(window, "buttonClaim", "CLAIM", {0, -310}, {360, 110}, uib::tone::go);
     ui.buttonClaim = claim.getComponent<Button>();
     auto& pulse = claim.addComponent<Animator>();
     pulse.animation = "pulse";
     pulse.setEnabled(false);
     ui.Anim = &pulse;
     ui.buttonCloseWindow =
-        uib::button(window, "buttonCloseWindow", "X", {480, 400}, {80, 80}).getComponent<Button>();
+        uib::colorButton(window, "buttonCloseWindow", "X", {480, 400}, {80, 80}, uib::tone::back)
+            .getComponent<Button>();
 
     GameObject& notice = uib::panel(window, "panelReward", {0, 0}, {700, 480}, kNotice);
-    ui.textReward =
-        componentOf<Text>(uib::text(notice, "textReward", "", {0, 140}, {660, 80}, 44, kGold));
+    ui.textReward = componentOf<Text>(
+        uib::text(notice, "textReward", "", {0, 140}, {660, 80}, 44, uib::tone::gold));
     ui.imageReward =
         componentOf<Image>(uib::image(notice, "imageReward", "coin", {0, 10}, {140, 140}));
     ui.buttonCloseReward = uib::button(notice, "buttonCloseReward", "OK", {0, -160}, {260, 100})
                                .getComponent<Button>();
+    ui.panelReward = &notice;
     notice.setActive(false);
 
     GameObject& debug = uib::panel(window, "panelDebug", {0, -420}, {1000, 70}, colors::clear);
@@ -138,21 +129,21 @@ void buildTimedWindow(GameObject& panel, GameObject& templates, GameObject& logi
     logic.addComponent<IntegrationTimedRewards>();
     auto& ui = logic.addComponent<TimedRewardsInterface>();
 
-    GameObject& window = uib::panel(panel, "canvas", {620, 0}, {560, 900}, kWindow);
+    GameObject& window = uib::panel(panel, "canvas", {620, 0}, {560, 900}, uib::tone::panel);
     ui.canvas = &window;
-    uib::text(window, "Title", "HOURLY REWARD", {0, 390}, {520, 80}, 48, kGold);
+    uib::text(window, "Title", "HOURLY REWARD", {0, 390}, {520, 80}, 48, uib::tone::gold);
     uib::image(window, "imageHourly", "coin", {0, 170}, {200, 200});
     uib::text(window, "textHourly", "50 Coins", {0, 20}, {520, 60}, 40);
     ui.textInfo = componentOf<Text>(uib::text(window, "textInfo", "", {0, -100}, {520, 70}, 44));
     ui.buttonClaim =
-        uib::button(window, "buttonClaim", "CLAIM", {0, -230}, {320, 110}).getComponent<Button>();
+        uib::colorButton(window, "buttonClaim", "CLAIM", {0, -230}, {320, 110}, uib::tone::go)
+            .getComponent<Button>();
 
     // The pick panel, used when the list holds several rewards and none is drawn at random.
     GameObject& pick = uib::panel(window, "panelAvailableRewards", {0, 0}, {540, 700}, kNotice);
     ScrollRect* scroll = nullptr;
-    GameObject& group = scrollView(pick, {0, 40}, {500, 520}, scroll);
-    group.setName("rewardsGroup");
-    ui.rewardsGroup = &group;
+    ui.rewardsGroup =
+        &gridInScrollView(pick, "rewardsGroup", {0, 40}, {500, 520}, {220, 220}, scroll);
     ui.scrollRect = scroll;
     ui.buttonCloseAvailable =
         uib::button(pick, "buttonCloseAvailable", "Close", {0, -290}, {260, 90})
@@ -171,12 +162,13 @@ void buildTimedWindow(GameObject& panel, GameObject& templates, GameObject& logi
     ui.rewardPrefab = &choice;
 
     GameObject& notice = uib::panel(window, "panelReward", {0, 0}, {520, 480}, kNotice);
-    ui.textReward =
-        componentOf<Text>(uib::text(notice, "textReward", "", {0, 140}, {500, 80}, 40, kGold));
+    ui.textReward = componentOf<Text>(
+        uib::text(notice, "textReward", "", {0, 140}, {500, 80}, 40, uib::tone::gold));
     ui.imageRewardMessage =
         componentOf<Image>(uib::image(notice, "imageRewardMessage", "coin", {0, 10}, {140, 140}));
     ui.buttonCloseReward = uib::button(notice, "buttonCloseReward", "OK", {0, -160}, {260, 100})
                                .getComponent<Button>();
+    ui.panelReward = &notice;
     notice.setActive(false);
 
     GameObject& debug = uib::panel(window, "panelDebug", {0, -370}, {520, 70}, colors::clear);
@@ -198,7 +190,7 @@ GameObject& buildRewardsPanel(GameObject& menuCanvas) {
     int order = 10;
     if (auto* c = menuCanvas.getComponent<Canvas>()) order = c->sortingOrder + 10;
     GameObject& root = uib::canvas(*menuCanvas.scene(), "Rewards", order);
-    GameObject& panel = uib::fullPanel(root, "RewaedUi", kDim);
+    GameObject& panel = uib::fullPanel(root, "RewaedUi", uib::tone::dim);
     // Templates wait under a hidden holder; their copies come out shown.
     GameObject& templates = uib::group(root, "Templates");
     templates.setActive(false);

@@ -160,7 +160,7 @@ TEST_F(CloudClockTest, WhenEverySourceFailsTheComponentsFailWithTheLastError) {
     // The outcome holds for the rest of the run: a later component fails at once, unasked.
     Ref<ClockProbe> later;
     loadScene("Later", [&](Scene& s) { later = &probeIn(s, "Later", {source("/datetime")}); });
-    frames(1);
+    frames(2);
     EXPECT_TRUE(later->done);
     EXPECT_TRUE(later->isErrorConnect);
     EXPECT_EQ(server.requests("/datetime"), 0);
@@ -179,7 +179,7 @@ TEST_F(CloudClockTest, AServerThatNeverAnswersTimesOut) {
 TEST_F(CloudClockTest, AnEmptySourceListFailsAtOnce) {
     Ref<ClockProbe> probe;
     loadScene("Menu", [&](Scene& s) { probe = &probeIn(s, "Probe", {}); });
-    frames(1);
+    frames(2); // start, then the first frame of the step
     EXPECT_TRUE(probe->done);
     EXPECT_TRUE(probe->isErrorConnect);
     EXPECT_EQ(probe->errorMessage, "no web time source is set up");
@@ -207,7 +207,7 @@ TEST_F(CloudClockTest, ALookupWhoseComponentGoesAwayIsTakenOverByOneStillWaiting
         first = &probeIn(s, "First", {source("/datetime")});
         second = &probeIn(s, "Second", {source("/datetime")});
     });
-    frames(1);
+    frames(2);
     ASSERT_EQ(CloudClockBuilder::currentState, State::Initializing);
     engine->destroyImmediate(first->gameObject());
     ASSERT_TRUE(runUntil([&] { return second->done; }));

@@ -1,0 +1,118 @@
+#include "rewards/RewardsPanelRig.h"
+#include "support/app/ScriptSession.h"
+
+namespace mh::test {
+namespace {
+
+class RewardsPanelTest : public RewardsPanelFixture {};
+
+TEST_F(RewardsPanelTest, ThePanelHoldsTheSevenDaysAndTheHourlyReward) {
+    openMenu();
+    ASSERT_TRUE(rig.panel);
+    EXPECT_EQ(rig.panel->name(), "RewaedUi");
+    EXPECT_FALSE(rig.panel->activeSelf());
+    EXPECT_EQ(rig.dailyUi->Rewardui.get(), rig.panel.get());
+    GameObject& days = rig.dailyUi->dailyRewardsGroup->gameObject();
+    ASSERT_EQ(days.children().size(), 7u);
+    for (int d = 1; d <= 7; ++d) {
+        const DailyRewardUI& entry = *rig.dailyUi->dailyRewardsUI[static_cast<std::size_t>(d - 1)];
+        EXPECT_EQ(&entry.gameObject(), days.children()[static_cast<std::size_t>(d - 1)].get());
+        EXPECT_EQ(entry.textDay->text, "Day " + std::to_string(d));
+    }
+    EXPECT_EQ(rig.dailyUi->dailyRewardsUI[0]->textReward->text, "100 Coins");
+    EXPECT_EQ(rig.timed->rewards.size(), 1u);
+    EXPECT_EQ(rig.timed->maxTime, 3600.0f);
+    EXPECT_TRUE(rig.timedUi->canvas->activeSelf());
+    EXPECT_EQ(rig.timedUi->canvas->parent(), rig.panel.get());
+}
+
+TEST_F(RewardsPanelTest, TheRewardsLiveOnAcrossScenesAndALaterMenuGetsTheSamePanel) {
+    openMenu();
+    Ref<GameObject> firstPanel = rig.panel;
+    Ref<DailyRewards> daily = rig.daily;
+    registry.add("Level", [](Scene& s) { s.createObject("Road"); });
+    engine->loadSceneNow("Level");
+    ASSERT_TRUE(daily);
+    // The clock keeps running while a level is played.
+    DateTime before = daily->now;
+    simulate(2.0);
+    EXPECT_NEAR((daily->now - before).totalSeconds(), 2.0, 0.05);
+
+    engine->loadSceneNow("Menu");
+    frames(1);
+    EXPECT_EQ(rig.panel.get(), firstPanel.get());
+    EXPECT_EQ(engine->findObjectsOfType<DailyRewards>(true).size(), 1u);
+    EXPECT_EQ(engine->findObjectsOfType<TimedRewards>(true).size(), 1u);
+    EXPECT_EQ(rig.daily.get(), daily.get());
+}
+
+TEST_F(RewardsPanelTest, AReopenedSceneCopyRemovesItselfAndOtherIdsLiveBeside) {
+    registry.add("Plain", [](Scene& s) {
+        s.createObject("Timed").addComponent<TimedRewards>().useCloudClock = false;
+        auto& second = s.createObject("Timed2").addComponent<TimedRewards>();
+        second.useCloudClock = false;
+        second.instanceId = 2;
+    });
+    registry.add("Level", [](Scene& s) { s.createObject("Road"); });
+    engine->loadSceneNow("Plain");
+    frames(2);
+    Ref<TimedRewards> first = TimedRewards::GetInstance(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetInstanceCount(), 1);
+    EXPECT_TRUE(Prefs::hasKey("TimedRewardsTime_2"));
+
+    engine->loadSceneNow("Level");
+    engine->loadSceneNow("Plain");
+    frames(2);
+    EXPECT_EQ(engine->findObjectsOfType<TimedRewards>(true).size(), 2u);
+    EXPECT_EQ(TimedRewards::GetInstance(0), first.get());
+    EXPECT_TRUE(TimedRewards::GetInstance(2));
+}
+
+TEST(RewardsScriptTest, AClaimFromTheMainMenuRaisesBothTotalsOnceAndTheMenuShowsIt) {
+    RewardSettings::current() = RewardSettings{};
+    RewardSettings::current().useDeviceClock = true;
+    CloudClockBuilder::reset();
+    auto r = runScript(R"(
+boot
+seconds 3.5
+expect scene "Menu"
+click reward
+expect shown RewaedUi true
+click buttonClaim
+expect prefs MY_REWARD_KEY 100
+expect prefs TotalMycoins 100
+expect prefs LastReward 1
+click buttonCloseReward
+expect shown RewaedUi false
+expect text TotalSCore "100"
+)");
+    RewardSettings::current() = RewardSettings{};
+    CloudClockBuilder::reset();
+    EXPECT_EQ(r.failed, 0) << r.output;
+    EXPECT_EQ(r.passed, 7) << r.output;
+}
+
+TEST(RewardsScriptTest, TheMainMenuTakesItsTimeFromAWebSource) {
+    TimeServer server;
+    RewardSettings::current() = RewardSettings{};
+    RewardSettings::current().setTimeSources({server.url("/datetime")});
+    CloudClockBuilder::reset();
+    auto r = runScript(R"(
+boot
+seconds 3.5
+realtime 0.3
+click reward
+click buttonClaim
+expect prefs MY_REWARD_KEY 100
+expect prefs TotalMycoins 100
+)");
+    RewardSettings::current() = RewardSettings{};
+    CloudClockBuilder::reset();
+    EXPECT_EQ(r.failed, 0) << r.output;
+    EXPECT_EQ(r.passed, 2) << r.output;
+    EXPECT_EQ(server.requests("/datetime"), 1);
+}
+
+} // namespace
+} // namespace mh::test
