@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/services/Http.h"
 #include "platform/store/DateTime.h"
 #include "platform/store/DeviceClock.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/UiInput.h"
 #include "rewards/CloudClockBuilder.h"
 #include "rewards/RewardSettings.h"
 #include "support/EngineFixture.h"
@@ -123,7 +125,7 @@ inline DateTime testStart() {
 }
 
 /// An engine with an empty in-memory store, a device clock standing still at testStart(),
-/// a fresh web lookup and an HTTP client with short time-outs.
+/// a fresh web lookup, an idle pointer and an HTTP client with short time-outs.
 class RewardFixture : public EngineFixture {
 protected:
     RewardFixture() : store(""), http(HttpSettings{1, 1, 64 * 1024}) {
@@ -132,6 +134,9 @@ protected:
         DeviceClock::set(testStart());
         CloudClockBuilder::reset();
         RewardSettings::current() = RewardSettings{};
+        // A pointer left pressed by an earlier scripted run would click into these scenes.
+        Input::reset();
+        UiInput::reset();
     }
     ~RewardFixture() override {
         // Steps still waiting on a transfer go before the client does.
