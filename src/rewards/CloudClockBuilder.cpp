@@ -7,15 +7,18 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace mh {
 namespace {
 
-/// Quoted and cut short: answers come from outside and may be long.
+/// Quoted, cut short and kept on one line: answers come from outside.
 std::string quoted(const std::string& text) {
     constexpr std::size_t kMax = 80;
-    if (text.size() <= kMax) return "\"" + text + "\"";
-    return "\"" + text.substr(0, kMax) + "...\"";
+    std::string shown = text.substr(0, kMax);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return "\"" + shown + (text.size() > kMax ? "...\"" : "\"");
 }
 
 void failSource(const std::string& url, const std::string& why) {
@@ -35,18 +38,9 @@ struct LookupInFlight {
     }
 };
 
-} // namespace
-
-void CloudClockBuilder::reset() {
-    errorMessage.clear();
-    cloudClockDate = DateTime{};
-    currentState = State::NotInitialized;
-    connectionRetries = 0;
-}
-
-std::optional<DateTime> CloudClockBuilder::readAnswer(const std::string& body,
-                                                      const std::string& timeFormat,
-                                                      std::string& error) {
+/// A service's answer as a local date-time; nullopt with the reason in `error`.
+std::optional<DateTime> readAnswer(const std::string& body, const std::string& timeFormat,
+                                   std::string& error) {
     auto result = CloudClockResult::fromJson(body, error);
     if (!result) return std::nullopt;
     const std::string& text = result->dateTimeText();
@@ -61,6 +55,15 @@ std::optional<DateTime> CloudClockBuilder::readAnswer(const std::string& body,
         return std::nullopt;
     }
     return date;
+}
+
+} // namespace
+
+void CloudClockBuilder::reset() {
+    errorMessage.clear();
+    cloudClockDate = DateTime{};
+    currentState = State::NotInitialized;
+    connectionRetries = 0;
 }
 
 Task CloudClockBuilder::InitializeCloudClock(std::vector<CloudClock> list, int maxRetries) {
@@ -92,8 +95,14 @@ Task CloudClockBuilder::InitializeCloudClock(std::vector<CloudClock> list, int m
             errorMessage = request->error();
         }
         if (result.empty()) {
-            // A transfer that worked but brought nothing must not report an older source's error.
-            failSource(source.url, answered ? "the answer is empty" : errorMessage);
+            // Say what went wrong with this source, never an older source's error.
+            if (answered)
+                failSource(source.url, "the answer is empty");
+            else if (connectionRetries == 0)
+                failSource(source.url, "no attempt is allowed (maxRetries is " +
+                                           std::to_string(maxRetries) + ")");
+            else
+                failSource(source.url, errorMessage);
             continue;
         }
         std::string why;

@@ -5,7 +5,6 @@
 #include "rewards/CloudClock.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +36,6 @@ public:
 
     /// Forgets the lookup, as a new run does.
     static void reset();
-
-    /// Reads a service's answer into a local date-time; nullopt with the reason in `error`.
-    static std::optional<DateTime> readAnswer(const std::string& body,
-                                              const std::string& timeFormat, std::string& error);
 };
 
 } // namespace mh
