@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Level content read at run time from data/levels/*.json. Reading never fails the scene: a
+// missing or broken file logs one error and yields nothing, a bad entry logs one and is skipped.
+namespace mh::gameplay {
+
+/// The parsed file data/levels/<name>, or null.
+nlohmann::json loadLevelFile(const std::string& name);
+
+/// A start point: where and which way (degrees about y, 0 facing +z).
+struct Pose {
+    glm::vec3 position{0.0f};
+    float yaw = 0.0f;
+};
+
+/// Readers of one value of a parsed file; `where` names it in the log line of a bad value.
+class DataReader {
+public:
+    explicit DataReader(std::string file) : file_(std::move(file)) {}
+
+    /// data[key], or null when absent.
+    const nlohmann::json& field(const nlohmann::json& data, const char* key) const;
+    /// list[i], or null past its end.
+    const nlohmann::json& item(const nlohmann::json& list, std::size_t i) const;
+    /// data[key] as an array (empty when absent or not an array).
+    const nlohmann::json& list(const nlohmann::json& data, const char* key) const;
+    std::vector<glm::vec3> points(const nlohmann::json& data, const char* key,
+                                  const std::string& where) const;
+    std::optional<glm::vec3> point(const nlohmann::json& data, const char* key,
+                                   const std::string& where) const;
+    Pose pose(const nlohmann::json& data, const Pose& fallback, const std::string& where) const;
+    std::string text(const nlohmann::json& data, const char* key, std::string fallback) const;
+    int integer(const nlohmann::json& data, const char* key, int fallback) const;
+
+private:
+    std::optional<glm::vec3> vec3(const nlohmann::json& value, const std::string& where) const;
+    std::string file_;
+};
+
+} // namespace mh::gameplay

@@ -1,0 +1,291 @@
+#include "scenes/GameplayScene.h"
+
+#include "cameras/SmooothCameraold.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/math/Rotation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshShape.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/Minimap.h"
+#include "platform/vehicle/TrafficCar.h"
+#include "platform/vehicle/Truck.h"
+#include "play/Coincollection.h"
+#include "play/CoinsOff.h"
+#include "play/LevelTargetmanager.h"
+#include "play/LevelTargets.h"
+#include "play/ParticleActivate.h"
+#include "play/ParticleDestroy.h"
+#include "play/PointAtNextTarget.h"
+#include "play/TimeManager.h"
+#include "play/pausemenu.h"
+#include "play/playerHealthbar.h"
+#include "scenes/UiBuilders.h"
+
+#include <array>
+
+namespace mh::gameplay {
+namespace {
+
+MeshShape& shape(GameObject& go, MeshShape::Kind kind, glm::vec3 size, Color color,
+                 glm::vec3 offset = {}) {
+    auto& m = go.addComponent<MeshShape>();
+    m.kind = kind;
+    m.size = size;
+    m.color = color;
+    m.offset = offset;
+    return m;
+}
+
+GameObject& part(GameObject& parent, std::string name, MeshShape::Kind kind, glm::vec3 at,
+                 glm::vec3 size, Color color) {
+    GameObject& go = parent.addChild(std::move(name));
+    go.transform().setLocalPosition(at);
+    shape(go, kind, size, color);
+    return go;
+}
+
+/// Body, cab and wheels of a truck standing on its origin.
+void truckLook(GameObject& t, Color paint) {
+    const Color tyre{0.1f, 0.1f, 0.1f, 1.0f};
+    const Color glass{0.5f, 0.7f, 0.85f, 1.0f};
+    shape(t, MeshShape::Kind::Box, {2.4f, 1.0f, 5.5f}, paint, {0, 1.1f, 0});
+    part(t, "Cab", MeshShape::Kind::Box, {0, 2.1f, 1.2f}, {2.2f, 1.1f, 1.8f}, paint);
+    part(t, "Windscreen", MeshShape::Kind::Box, {0, 2.2f, 2.12f}, {2.0f, 0.7f, 0.05f}, glass);
+    for (auto [x, z] : {std::pair{-1.25f, 1.8f}, {1.25f, 1.8f}, {-1.25f, -1.8f}, {1.25f, -1.8f}}) {
+        GameObject& wheel =
+            part(t, "Wheel", MeshShape::Kind::Cylinder, {x, 0.6f, z}, {1.2f, 0.5f, 1.2f}, tyre);
+        wheel.transform().setLocalRotation(angleAxis(90.0f, {0, 0, 1}));
+    }
+}
+
+GameObject& template_(GameObject& holder, std::string name, Color color, float size) {
+    GameObject& t = holder.addChild(std::move(name));
+    shape(t, MeshShape::Kind::Sphere, glm::vec3(size), color);
+    auto& burst = t.addComponent<ParticleSystem>();
+    burst.playOnAwake = true;
+    burst.duration = 2.0f;
+    t.addComponent<ParticleDestroy>();
+    return t;
+}
+
+} // namespace
+
+Color truckPaint(int index) {
+    static constexpr std::array<Color, 5> paints{{{0.78f, 0.16f, 0.12f, 1},
+                                                  {0.15f, 0.35f, 0.75f, 1},
+                                                  {0.2f, 0.55f, 0.2f, 1},
+                                                  {0.9f, 0.72f, 0.1f, 1},
+                                                  {0.9f, 0.45f, 0.1f, 1}}};
+    return paints[std::size_t(index) % paints.size()];
+}
+
+GameObject& ground(Scene& scene) {
+    GameObject& g = scene.createObject("Ground");
+    g.transform().setPosition({0, -0.5f, 0});
+    g.addComponent<BoxCollider>().size = {6000, 1, 6000};
+    shape(g, MeshShape::Kind::Box, {6000, 1, 6000}, {0.42f, 0.33f, 0.2f, 1});
+    return g;
+}
+
+void effects(Scene& scene) {
+    GameObject& holder = scene.createObject("Templates");
+    holder.setActive(false); // templates are copied, never shown themselves
+    auto& fx = scene.createObject("ParticleActivate").addComponent<ParticleActivate>();
+    fx.Particles = template_(holder, "Particles", {1.0f, 0.84f, 0.25f, 0.8f}, 1.5f);
+    fx.Finishparticle1 = template_(holder, "Finishparticle1", {0.3f, 0.9f, 0.4f, 0.8f}, 3.0f);
+}
+
+GameObject& startPoint(GameObject& parent, std::string name, const Pose& pose) {
+    GameObject& p = parent.addChild(std::move(name));
+    p.transform().setPosition(pose.position);
+    p.transform().setRotation(angleAxis(pose.yaw, {0, 1, 0}));
+    return p;
+}
+
+GameObject& truck(Scene& scene, std::string name, int index, bool playerDriven) {
+    GameObject& t = scene.createObject(std::move(name));
+    t.setTag("Vehicle");
+    t.setActive(false);
+    t.addComponent<Truck>().playerInput = playerDriven;
+    truckLook(t, truckPaint(index));
+    return t;
+}
+
+GameObject& opponent(Scene& scene, std::string name, int index) {
+    GameObject& t = truck(scene, std::move(name), index, false);
+    t.setTag("AI");
+    t.getComponent<Truck>()->maxSpeed = 18.0f; // a fair race for a player at full throttle
+    t.addComponent<TrafficCar>();
+    t.getComponent<MeshShape>()->color = Color{0.35f, 0.3f, 0.4f, 1};
+    return t;
+}
+
+GameObject& gate(GameObject& parent, std::string name, std::string tag, const glm::vec3& position,
+                 Color color, float width) {
+    GameObject& g = parent.addChild(std::move(name));
+    g.setTag(std::move(tag));
+    g.transform().setPosition(position + glm::vec3(0, 2.5f, 0));
+    auto& volume = g.addComponent<BoxCollider>();
+    volume.isTrigger = true;
+    // Deep enough that no step of a fast truck skips it.
+    volume.size = {width, 5, 4};
+    for (float side : {-0.5f, 0.5f})
+        part(g, "Post", MeshShape::Kind::Cylinder, {side * width, 0, 0}, {0.4f, 5, 0.4f}, color);
+    part(g, "Banner", MeshShape::Kind::Box, {0, 2.3f, 0}, {width, 0.6f, 0.2f}, color);
+    return g;
+}
+
+void targetChain(GameObject& level, const std::vector<glm::vec3>& points,
+                 const std::string& firstTag) {
+    auto& chain = level.addComponent<LevelTargets>();
+    auto& map = level.addChild("Minimap").addComponent<Minimap>();
+    Ref<GameObject>* rest[] = {&chain.Target2, &chain.Target3, &chain.Target4,
+                               &chain.Target5, &chain.Target6, &chain.Target7,
+                               &chain.Target8, &chain.Target9, &chain.Target10};
+    for (std::size_t i = 0; i < points.size() && i < 10; ++i) {
+        std::string tag = i == 0 ? firstTag : "Target" + std::to_string(i + 1);
+        GameObject& t =
+            gate(level, "Target" + std::to_string(i + 1), tag, points[i], paint::target, 10.0f);
+        map.marked.emplace_back(t);
+        if (i > 0) *rest[i - 1] = t;
+    }
+    if (points.size() > 10)
+        Log::warning("A target chain holds ten targets; " + std::to_string(points.size() - 10) +
+                     " more are left out.");
+}
+
+void closesPanel(GameObject& button, GameObject& panel) {
+    if (auto* b = button.getComponent<Button>())
+        b->onClick.addListener([target = Ref<GameObject>(panel)] {
+            if (target) target->setActive(false);
+        });
+}
+
+void props(GameObject& parent, const DataReader& reader, const nlohmann::json& level,
+           const std::string& where) {
+    const auto& list = reader.list(level, "props");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = where + ".props[" + std::to_string(i) + "]";
+        auto position = reader.point(list[i], "position", at);
+        auto size = reader.point(list[i], "size", at);
+        if (!position || !size) continue;
+        GameObject& p = parent.addChild("Prop");
+        p.transform().setPosition(*position);
+        p.transform().setRotation(angleAxis(reader.pose(list[i], {}, at).yaw, {0, 1, 0}));
+        p.addComponent<BoxCollider>().size = glm::abs(*size);
+        shape(p, MeshShape::Kind::Box, glm::abs(*size), {0.5f, 0.45f, 0.4f, 1});
+    }
+}
+
+GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, bool follow) {
+    GameObject& c = scene.createObject(std::move(name));
+    c.transform().setPosition(position);
+    c.addComponent<Camera>();
+    if (follow) c.addComponent<SmooothCameraold>();
+    return c;
+}
+
+GameObject& guideArrow(GameObject& camera) {
+    GameObject& arrow = camera.addChild("Arrow");
+    arrow.transform().setLocalPosition({0, -1.2f, 6});
+    arrow.addComponent<PointAtNextTarget>();
+    GameObject& pointer = arrow.addChild("Pointer");
+    pointer.transform().setLocalRotation(angleAxis(90.0f, {1, 0, 0})); // the cone's tip along +z
+    shape(pointer, MeshShape::Kind::Cone, {0.5f, 1.2f, 0.5f}, paint::checkpoint);
+    return arrow;
+}
+
+Hud hud(Scene& scene) {
+    Hud h;
+    h.canvas = &uib::canvas(scene, "Canvas");
+    GameObject& controls = uib::group(*h.canvas, "Mobilecontrols");
+    const Color pad{1, 1, 1, 0.35f};
+    uib::panel(controls, "Left", {-820, -400}, {160, 160}, pad);
+    uib::panel(controls, "Right", {-620, -400}, {160, 160}, pad);
+    uib::panel(controls, "Brake", {620, -400}, {160, 160}, pad);
+    uib::panel(controls, "Accelerate", {820, -400}, {160, 200}, pad);
+    h.mobilecontrols = &controls;
+    return h;
+}
+
+GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,
+                         std::string buttonName, std::string caption, Behaviour* target,
+                         std::string handler) {
+    GameObject& panel = uib::panel(parent, std::move(name), {0, 40}, {1100, 520}, uib::tone::panel);
+    uib::text(panel, "Message", text, {0, 80}, {1000, 280}, 48);
+    uib::colorButton(panel, std::move(buttonName), std::move(caption), {0, -170}, {360, 120},
+                     uib::tone::go, target, std::move(handler));
+    return panel;
+}
+
+void timer(Scene& scene, const Hud& h) {
+    auto& t = scene.createObject("TimeManager").addComponent<TimeManager>();
+    GameObject& box = uib::panel(*h.canvas, "Timer", {0, 480}, {300, 90}, uib::tone::dim);
+    t.TimerText = uib::text(box, "TimerText", "00:00", {0, 0}, {280, 80}, 60).getComponent<Text>();
+    t.Mobilecontrols = h.mobilecontrols;
+
+    GameObject& panel = uib::panel(*h.canvas, "levelfail", {0, 0}, {1100, 640}, uib::tone::panel);
+    uib::text(panel, "Title", "TIME UP..!!", {0, 200}, {1000, 140}, 96, uib::tone::gold);
+    uib::text(panel, "Offer", "Drive on with one more minute?", {0, 70}, {1000, 80}, 44);
+    uib::colorButton(panel, "ContinueBtn", "+60 SEC", {-330, -160}, {300, 130}, uib::tone::go, &t,
+                     "ContinueBtn");
+    uib::colorButton(panel, "Skipbtn", "SKIP", {0, -160}, {300, 130}, uib::tone::info, &t,
+                     "Skipbtn");
+    uib::colorButton(panel, "Nobtn", "NO", {330, -160}, {300, 130}, uib::tone::back, &t, "Nobtn");
+    panel.setActive(false);
+    t.levelfail = panel;
+}
+
+GameObject& coinCounter(Scene& scene, const Hud& h) {
+    GameObject& host = scene.createObject("Coincollection");
+    auto& coins = host.addComponent<Coincollection>();
+    GameObject& box = uib::panel(*h.canvas, "Coins", {560, 480}, {300, 90}, uib::tone::dim);
+    uib::panel(box, "CoinIcon", {-105, 0}, {60, 60}, uib::tone::gold);
+    coins.Coinstext = uib::text(box, "Coinstext", "0", {40, 0}, {200, 80}, 56, uib::tone::gold)
+                          .getComponent<Text>();
+    GameObject& pop =
+        uib::text(*h.canvas, "Coinsanim", "+100", {560, 390}, {300, 80}, 56, uib::tone::gold);
+    pop.addComponent<CoinsOff>();
+    pop.setActive(false);
+    return pop;
+}
+
+void targetCounter(Scene& scene, const Hud& h) {
+    auto& counter = scene.createObject("LevelTargetmanager").addComponent<LevelTargetmanager>();
+    GameObject& box = uib::panel(*h.canvas, "Targets", {-760, 480}, {300, 90}, uib::tone::dim);
+    counter.CounterText =
+        uib::text(box, "CounterText", "0/0", {0, 0}, {280, 80}, 56).getComponent<Text>();
+}
+
+void pauseMenu(Scene& scene, const Hud& h) {
+    auto& menu = scene.createObject("pausemenu").addComponent<pausemenu>();
+    GameObject& holder = uib::box(*h.canvas, "Pausemenu", {860, 480}, {110, 110});
+    uib::colorButton(holder, "Pause", "II", {0, 0}, {110, 110}, uib::tone::mud, &menu,
+                     "OnButtonClick", std::string("Pause"));
+    menu.Pausemenu = holder;
+    menu.Mobilecontrols = h.mobilecontrols;
+
+    GameObject& panel = uib::fullPanel(*h.canvas, "ResumeMenuParent", uib::tone::dim);
+    uib::text(panel, "Title", "PAUSED", {0, 300}, {800, 140}, 100, uib::tone::gold);
+    const std::array<const char*, 3> names{"Resume", "Retry", "Home"};
+    for (std::size_t row = 0; row < names.size(); ++row)
+        uib::colorButton(panel, names[row], names[row], {0, 100.0f - 160.0f * float(row)},
+                         {420, 130}, row == 0 ? uib::tone::go : uib::tone::mud, &menu,
+                         "OnButtonClick", std::string(names[row]));
+    menu.ResumeMenuParent = panel;
+}
+
+void healthBar(Scene& scene, const Hud& h) {
+    auto& health = scene.createObject("playerHealthbar").addComponent<playerHealthbar>();
+    GameObject& back = uib::panel(*h.canvas, "Health", {0, 405}, {420, 34}, uib::tone::dim);
+    GameObject& bar = uib::panel(back, "HealthBar", {0, 0}, {410, 24}, {0.85f, 0.2f, 0.15f, 1});
+    health.HealthBar = bar.getComponent<Image>();
+}
+
+} // namespace mh::gameplay

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Color.h"
+#include "scenes/GameplayData.h"
+
+#include <string>
+#include <vector>
+
+namespace mh {
+class Behaviour;
+class Scene;
+} // namespace mh
+
+// Pieces the gameplay scenes share: ground, trucks, gates, cameras and the driving screen.
+// Objects a behaviour's field refers to carry that field's name.
+namespace mh::gameplay {
+
+GameObject& ground(Scene& scene);
+/// The effect templates (a checkpoint burst and a finish burst) under a hidden holder, and
+/// the ParticleActivate object that holds them.
+void effects(Scene& scene);
+/// A start point object at the pose.
+GameObject& startPoint(GameObject& parent, std::string name, const Pose& pose);
+
+/// Truck `index` of the shop's five, tagged "Vehicle", hidden; the setups show one.
+GameObject& truck(Scene& scene, std::string name, int index, bool playerDriven = true);
+/// A race opponent: a truck tagged "AI" that a traffic car drives.
+GameObject& opponent(Scene& scene, std::string name, int index);
+
+/// A trigger volume standing on the ground, with two posts and a banner to see it by.
+GameObject& gate(GameObject& parent, std::string name, std::string tag, const glm::vec3& position,
+                 Color color, float width = 12.0f);
+/// A chain of targets tagged `firstTag`, "Target2", … "Target10" with the LevelTargets that
+/// reveals them one by one and a minimap marking them, under `level`.
+void targetChain(GameObject& level, const std::vector<glm::vec3>& points,
+                 const std::string& firstTag);
+/// Static boxes (ramps, rocks, walls) listed under "props".
+void props(GameObject& parent, const DataReader& reader, const nlohmann::json& level,
+           const std::string& where);
+/// A camera; a follow camera behind the truck tagged "Vehicle" when `follow`.
+GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, bool follow);
+
+/// The guide arrow riding in front of a camera, turning toward the next checkpoint.
+GameObject& guideArrow(GameObject& camera);
+
+/// The driving screen's canvas and the controls group on it.
+struct Hud {
+    GameObject* canvas = nullptr;
+    GameObject* mobilecontrols = nullptr;
+};
+Hud hud(Scene& scene);
+/// A centred panel with a line of text and one button; `bind` wires the button.
+GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,
+                         std::string buttonName, std::string caption, Behaviour* target,
+                         std::string handler);
+/// Timer text, time-up panel with its three buttons, and the TimeManager object.
+void timer(Scene& scene, const Hud& hud);
+/// The coin counter and its pop-up; returns the pop-up.
+GameObject& coinCounter(Scene& scene, const Hud& hud);
+void targetCounter(Scene& scene, const Hud& hud);
+void pauseMenu(Scene& scene, const Hud& hud);
+void healthBar(Scene& scene, const Hud& hud);
+
+/// A button of the panel that just hides the panel (help panels close by the scene's wiring).
+void closesPanel(GameObject& button, GameObject& panel);
+
+namespace paint {
+inline constexpr Color checkpoint{1.0f, 0.84f, 0.2f, 1};
+inline constexpr Color target{0.95f, 0.45f, 0.1f, 1};
+inline constexpr Color finish{0.95f, 0.95f, 0.95f, 1};
+inline constexpr Color destination{0.3f, 0.8f, 0.35f, 1};
+} // namespace paint
+
+/// Paint of the shop's trucks, by index.
+Color truckPaint(int index);
+
+} // namespace mh::gameplay
