@@ -7,6 +7,7 @@
 #include "state/RewardFold.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace mh {
 
