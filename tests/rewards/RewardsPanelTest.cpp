@@ -24,6 +24,9 @@ TEST_F(RewardsPanelTest, ThePanelHoldsTheSevenDaysAndTheHourlyReward) {
     EXPECT_EQ(rig.timed->maxTime, 3600.0f);
     EXPECT_TRUE(rig.timedUi->canvas->activeSelf());
     EXPECT_EQ(rig.timedUi->canvas->parent(), rig.panel.get());
+    // Every reference the windows need is set up.
+    EXPECT_EQ(countLog(LogLevel::Error, ""), 0);
+    EXPECT_EQ(countLog(LogLevel::Warning, ""), 0);
 }
 
 TEST_F(RewardsPanelTest, TheRewardsLiveOnAcrossScenesAndALaterMenuGetsTheSamePanel) {
