@@ -29,8 +29,14 @@ constexpr long kDefaultScreenshotFrames = 90;
 /// The pace of the frame loop when the display does not wait for the swap.
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
-/// The house advert's face: a full-screen card over everything. Escape, its close button or
-/// time take it away (the overlay's own behaviour handles Escape and time).
+void openSceneDirectly(Runtime& runtime, const std::string& name) {
+    // The start-up object would open the menu over it a second later.
+    if (GameConfigs* configs = GameConfigs::Instance.get()) configs->cancelInvoke("LoadMenu");
+    runtime.engine().loadSceneNow(name); // an unknown name is logged and the start-up stays
+}
+
+} // namespace
+
 void decorateHouseAdvert(GameObject& overlay) {
     overlay.addComponent<Canvas>().sortingOrder = kAdvertSortingOrder;
     auto& rt = overlay.addComponent<RectTransform>();
@@ -46,14 +52,6 @@ void decorateHouseAdvert(GameObject& overlay) {
         if (GameObject* go = target.get()) Engine::current().destroy(*go);
     });
 }
-
-void openSceneDirectly(Runtime& runtime, const std::string& name) {
-    // The start-up object would open the menu over it a second later.
-    if (GameConfigs* configs = GameConfigs::Instance.get()) configs->cancelInvoke("LoadMenu");
-    runtime.engine().loadSceneNow(name); // an unknown name is logged and the start-up stays
-}
-
-} // namespace
 
 int runWindowed(const AppOptions& options) {
     std::string whyNot;

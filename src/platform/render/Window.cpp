@@ -2,19 +2,23 @@
 
 #include <SDL.h>
 
+// Leak checks: the message bus and the GL driver keep a few allocations for the life of the
+// process; they are theirs, not ours. (Read only by the leak checker, when it is linked in.)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\nleak:libGLX_mesa\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\n";
+}
+
 namespace mh {
 namespace {
 
-/// SDL's video subsystem, held for as long as the window.
-struct VideoSubsystem {
-    VideoSubsystem() : ok(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
-    ~VideoSubsystem() {
-        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    VideoSubsystem(const VideoSubsystem&) = delete;
-    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
-    bool ok;
-};
+/// Starts SDL's video once for the process and keeps it: shutting it down closes the display
+/// connection, which unloads the GL driver, whose few lasting allocations then turn into leak
+/// reports that name no library. The system takes the connection back at exit.
+bool startVideo() {
+    static bool started = false;
+    if (!started) started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return started;
+}
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -26,20 +30,19 @@ struct ContextDeleter {
 
 } // namespace
 
-// Members in creation order, so they go in reverse: context, window, then the subsystem.
+// Members in creation order, so they go in reverse: the context, then the window.
 struct Window::Parts {
-    VideoSubsystem video;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::unique_ptr<void, ContextDeleter> context;
 };
 
 std::unique_ptr<Window> Window::open(const std::string& title, glm::ivec2 size,
                                      std::string& whyNot) {
-    auto parts = std::make_unique<Parts>();
-    if (!parts->video.ok) {
+    if (!startVideo()) {
         whyNot = std::string("No display is available (") + SDL_GetError() + ")";
         return nullptr;
     }
+    auto parts = std::make_unique<Parts>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -1,7 +1,9 @@
+#include "platform/app/WindowRun.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshShape.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/services/HouseAdService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -9,13 +11,6 @@
 #include "support/EngineFixture.h"
 
 #include <cstdlib>
-
-// The GL driver and the X libraries keep a few allocations for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libGLX_mesa\nleak:libGL.so\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\nleak:"
-           "libX11\n"
-           "leak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libEGL_mesa\nleak:libglapi\n";
-}
 
 namespace mh::test {
 namespace {
@@ -144,6 +139,27 @@ TEST_F(ScreenshotTest, WithoutACameraTheScreenIsBlackUnderTheCanvas) {
     glm::ivec3 half = at(img, {960, 540}); // half-transparent red over black
     EXPECT_NEAR(half.r, 128, 2);
     EXPECT_EQ(half.g, 0);
+}
+
+TEST_F(ScreenshotTest, TheHouseAdvertDrawsItsCardOverTheScreen) {
+    loadScene("S", [](Scene& s) {
+        element(fullCanvas(s, 0), "Panel", {960, 540}, {1920, 1080}).addComponent<Image>().color =
+            colors::white;
+    });
+    HouseAdService ads;
+    ads.setOverlayDecorator(decorateHouseAdvert);
+    ads.initialize();
+    ads.showInterstitial();
+    RgbaImage img = draw();
+    glm::ivec3 corner = at(img, {50, 50}); // the white screen, darkened by the backdrop
+    EXPECT_LT(corner.r, 40);
+    glm::ivec3 card = at(img, {500, 300});
+    EXPECT_GT(card.r, 180);
+    EXPECT_LT(card.b, 60);
+    int white = 0; // the title's strokes on the card
+    for (float x = 700; x < 1220; x += 4)
+        if (at(img, {x, 670}).b > 200) ++white;
+    EXPECT_GT(white, 10);
 }
 
 } // namespace
