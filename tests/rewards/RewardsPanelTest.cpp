@@ -73,9 +73,6 @@ TEST_F(RewardsPanelTest, AReopenedSceneCopyRemovesItselfAndOtherIdsLiveBeside) {
 }
 
 TEST(RewardsScriptTest, AClaimFromTheMainMenuRaisesBothTotalsOnceAndTheMenuShowsIt) {
-    RewardSettings::current() = RewardSettings{};
-    RewardSettings::current().useDeviceClock = true;
-    CloudClockBuilder::reset();
     auto r = runScript(R"(
 boot
 seconds 3.5
@@ -90,17 +87,12 @@ click buttonCloseReward
 expect shown RewaedUi false
 expect text TotalSCore "100"
 )");
-    RewardSettings::current() = RewardSettings{};
-    CloudClockBuilder::reset();
     EXPECT_EQ(r.failed, 0) << r.output;
     EXPECT_EQ(r.passed, 7) << r.output;
 }
 
 TEST(RewardsScriptTest, TheMainMenuTakesItsTimeFromAWebSource) {
     TimeServer server;
-    RewardSettings::current() = RewardSettings{};
-    RewardSettings::current().setTimeSources({server.url("/datetime")});
-    CloudClockBuilder::reset();
     auto r = runScript(R"(
 boot
 seconds 3.5
@@ -109,9 +101,8 @@ click reward
 click buttonClaim
 expect prefs MY_REWARD_KEY 100
 expect prefs TotalMycoins 100
-)");
-    RewardSettings::current() = RewardSettings{};
-    CloudClockBuilder::reset();
+)",
+                       {}, {server.url("/datetime")});
     EXPECT_EQ(r.failed, 0) << r.output;
     EXPECT_EQ(r.passed, 2) << r.output;
     EXPECT_EQ(server.requests("/datetime"), 1);

@@ -63,6 +63,8 @@ int runScript(const AppOptions& options) {
     RuntimeConfig config;
     config.scripted = true;
     if (options.prefs) config.prefsPath = *options.prefs; // otherwise a store in memory
+    config.timeSources = options.timeSources;
+    config.deviceClock = options.deviceClock;
     Runtime runtime(config);
     ScriptRunner runner(runtime, options.step, std::cout);
     return runner.run(file) == 0 ? 0 : 1;
@@ -98,6 +100,10 @@ int App::main(int argc, char** argv) {
         ->check(CLI::Range(0.001f, 0.25f));
     cli.add_option("--rate-url", options.rateUrl, "Address the rate button opens");
     cli.add_option("--more-games-url", options.moreGamesUrl, "Address the more-games button opens");
+    cli.add_option("--time-source", options.timeSources,
+                   "A web time source of the reward clock (repeatable; tried in order)")
+        ->allow_extra_args(false);
+    cli.add_flag("--device-clock", options.deviceClock, "Rewards read the device clock, not the web");
     cli.add_option_function<std::string>(
            "--size",
            [&](const std::string& text) {

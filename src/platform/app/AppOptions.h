@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mh {
 
@@ -16,6 +17,9 @@ struct AppOptions {
     float step = 1.0f / 60.0f;
     std::string rateUrl;
     std::string moreGamesUrl;
+    /// Web time sources of the reward clock, in order; the built-in ones when none is given.
+    std::vector<std::string> timeSources;
+    bool deviceClock = false;
     /// Windowed runs: the window's size, a PNG of the last frame, and a scene to open at once.
     int windowWidth = 1280;
     int windowHeight = 720;

@@ -8,6 +8,8 @@
 #include "platform/store/DeviceClock.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Gui.h"
+#include "rewards/CloudClockBuilder.h"
+#include "rewards/RewardSettings.h"
 #include "scenes/SceneCatalog.h"
 
 namespace mh {
@@ -26,6 +28,12 @@ Runtime::Runtime(const RuntimeConfig& config) {
         ads_ = std::make_unique<HouseAdService>();
     }
     AdService::setCurrent(ads_.get());
+    // A scripted session never reaches off the machine unless it names its time sources.
+    RewardSettings& rewards = RewardSettings::current();
+    rewards = RewardSettings{};
+    rewards.setTimeSources(config.timeSources);
+    rewards.useDeviceClock = config.deviceClock || (config.scripted && config.timeSources.empty());
+    CloudClockBuilder::reset();
     http_ = std::make_unique<Http>(config.http);
     Http::setCurrent(http_.get());
     Input::reset();

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace mh {
 
@@ -22,6 +24,10 @@ struct RuntimeConfig {
     /// start the device clock at a fixed time.
     bool scripted = false;
     HttpSettings http;
+    /// Web time sources of the reward clock (empty: the built-in ones).
+    std::vector<std::string> timeSources;
+    /// The reward clock reads the device clock; scripted runs do so unless sources are given.
+    bool deviceClock = false;
 };
 
 /// The game on its platform services: scenes, engine, store and adverts, advanced frame by

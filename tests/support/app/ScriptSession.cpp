@@ -10,13 +10,15 @@
 
 namespace mh::test {
 
-ScriptResult runScript(const std::string& script, const std::string& prefsPath) {
+ScriptResult runScript(const std::string& script, const std::string& prefsPath,
+                       const std::vector<std::string>& timeSources) {
     Log::setEcho(false);
     Time::reset();
     Random::seed(1);
     RuntimeConfig config;
     config.scripted = true;
     config.prefsPath = prefsPath;
+    config.timeSources = timeSources;
     std::ostringstream out;
     std::istringstream in(script);
     ScriptResult result;

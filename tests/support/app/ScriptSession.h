@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace mh::test {
 
@@ -12,6 +13,8 @@ struct ScriptResult {
 
 /// Runs a script in this process on a fresh scripted runtime (store in memory unless
 /// `prefsPath` is given), as `mudhaul --headless --script` would.
-ScriptResult runScript(const std::string& script, const std::string& prefsPath = {});
+/// `timeSources` are the reward clock's web sources (none: the device clock).
+ScriptResult runScript(const std::string& script, const std::string& prefsPath = {},
+                       const std::vector<std::string>& timeSources = {});
 
 } // namespace mh::test
