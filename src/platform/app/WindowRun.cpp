@@ -55,7 +55,8 @@ void decorateHouseAdvert(GameObject& overlay) {
 
 int runWindowed(const AppOptions& options) {
     std::string whyNot;
-    auto window = Window::open("Mudhaul", {options.windowWidth, options.windowHeight}, whyNot);
+    auto window = Window::open("Mudhaul", {options.windowWidth, options.windowHeight}, whyNot,
+                               options.screenshot.has_value());
     if (!window) {
         Log::warning(whyNot + "; running headless.");
         return runHeadless(options);

@@ -36,10 +36,15 @@ struct Window::Parts {
     std::unique_ptr<void, ContextDeleter> context;
 };
 
-std::unique_ptr<Window> Window::open(const std::string& title, glm::ivec2 size,
-                                     std::string& whyNot) {
+std::unique_ptr<Window> Window::open(const std::string& title, glm::ivec2 size, std::string& whyNot,
+                                     bool offscreenOk) {
     if (!startVideo()) {
         whyNot = std::string("No display is available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!offscreenOk && (driver == "offscreen" || driver == "dummy")) {
+        whyNot = "No display is available (SDL offers only its " + driver + " video driver)";
         return nullptr;
     }
     auto parts = std::make_unique<Parts>();

@@ -12,9 +12,10 @@ namespace mh {
 class Window {
 public:
     /// The window, or nullptr with `whyNot` saying in one sentence why there is none (no
-    /// display, no OpenGL 3.3).
+    /// display, no OpenGL 3.3). Without a display the system may still offer an invisible
+    /// offscreen window; it is taken only when `offscreenOk` (screenshots need no display).
     static std::unique_ptr<Window> open(const std::string& title, glm::ivec2 size,
-                                        std::string& whyNot);
+                                        std::string& whyNot, bool offscreenOk = false);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
