@@ -49,16 +49,18 @@ void pausemenu::OnButtonClick(const std::string& ButtonName) {
     } else if (ButtonName == "Retry") {
         showAd();
         Time::setTimeScale(1.0f);
-        engine.loadScene(engine.activeSceneName());
+        // The load waits for the end of the frame; asked for last, it also holds when a caller
+        // outside the frame has it applied at once.
         play::setShown(ResumeMenuParent, false);
         play::setShown(Mobilecontrols, true);
+        engine.loadScene(engine.activeSceneName());
         Log::info("play btn Clicked");
     } else if (ButtonName == "Home") {
         showAd();
         Time::setTimeScale(1.0f);
-        engine.loadScene("Menu");
         play::setShown(ResumeMenuParent, false);
         play::setShown(Mobilecontrols, true);
+        engine.loadScene("Menu");
     }
 }
 

@@ -118,6 +118,23 @@ TEST_F(TimerTest, TimeUpFreezesTheTruckAndRepeatsEveryPass) {
     EXPECT_FALSE(log.contains("Fail.."));
 }
 
+/// Presses a handler during a frame, as a button does, and notes whether the truck was
+/// frozen right after.
+class Press : public Behaviour {
+    MH_COMPONENT(Press)
+    Ref<Behaviour> target;
+    std::string handler;
+    Ref<GameObject> truck;
+    bool* frozenAfter = nullptr; // the test's: this object goes with the scene
+    bool pressed = false;
+    void update() override {
+        if (pressed || !target) return;
+        pressed = true;
+        target->handlers().call(*target, handler);
+        if (frozenAfter) *frozenAfter = truck && truck->getComponent<RigidBody>()->isKinematic;
+    }
+};
+
 TEST_F(TimerTest, SkipAndNoLeaveThroughTheLoader) {
     for (auto [button, target] : {std::pair{"Skipbtn", "Win"}, {"Nobtn", "LevelFail"}}) {
         SCOPED_TRACE(button);
@@ -126,10 +143,15 @@ TEST_F(TimerTest, SkipAndNoLeaveThroughTheLoader) {
         TimeManager::guiTime = 0.01f;
         frames(1);
         ASSERT_TRUE(frozen(*truckObject));
-        timer->handlers().call(*timer, button);
-        EXPECT_FALSE(frozen(*truckObject));
-        EXPECT_EQ(Loading::levelName, target);
+        bool frozenAfter = true;
+        auto& press = engine->createObject("Press").addComponent<Press>();
+        press.target = timer;
+        press.handler = button;
+        press.truck = truckObject;
+        press.frozenAfter = &frozenAfter;
         frames(1);
+        EXPECT_FALSE(frozenAfter);
+        EXPECT_EQ(Loading::levelName, target);
         EXPECT_EQ(sceneName(), "Loading");
     }
 }
