@@ -60,29 +60,12 @@ int runScript(const AppOptions& options) {
     }
     Log::setEcho(false);
     Random::seed(1);
-    RuntimeConfig config;
-    config.scripted = true;
-    if (options.prefs) config.prefsPath = *options.prefs; // otherwise a store in memory
-    config.timeSources = options.timeSources;
-    config.deviceClock = options.deviceClock;
-    Runtime runtime(config);
+    Runtime runtime(runtimeConfigFor(options));
     ScriptRunner runner(runtime, options.step, std::cout);
     return runner.run(file) == 0 ? 0 : 1;
 }
 
 } // namespace
-
-std::filesystem::path defaultPrefsPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base;
-    if (xdg && *xdg) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
-    }
-    return base / "mudhaul" / "prefs.sqlite";
-}
 
 int App::main(int argc, char** argv) {
     AppOptions options;

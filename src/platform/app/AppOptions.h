@@ -31,4 +31,9 @@ struct AppOptions {
 /// falling back to ~/.local/share/mudhaul/prefs.sqlite.
 std::filesystem::path defaultPrefsPath();
 
+struct RuntimeConfig;
+/// The runtime these options ask for. A scripted run keeps its store in memory unless --prefs
+/// names one.
+RuntimeConfig runtimeConfigFor(const AppOptions& options);
+
 } // namespace mh

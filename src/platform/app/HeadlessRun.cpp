@@ -10,10 +10,7 @@
 namespace mh {
 
 int runHeadless(const AppOptions& options) {
-    RuntimeConfig config;
-    config.prefsPath = options.prefs.value_or(defaultPrefsPath());
-    config.timeSources = options.timeSources;
-    config.deviceClock = options.deviceClock;
+    RuntimeConfig config = runtimeConfigFor(options);
     Runtime runtime(config);
     Connection announce = runtime.engine().sceneLoaded.connect([](const std::string& name) {
         std::printf("%8.3f s  scene \"%s\"\n", Time::time(), name.c_str());

@@ -71,9 +71,7 @@ int runWindowed(const AppOptions& options) {
         return runHeadless(options);
     }
 
-    RuntimeConfig config;
-    config.prefsPath = options.prefs.value_or(defaultPrefsPath());
-    Runtime runtime(config);
+    Runtime runtime(runtimeConfigFor(options));
     if (auto* house = dynamic_cast<HouseAdService*>(&AdService::current()))
         house->setOverlayDecorator(decorateHouseAdvert);
 
