@@ -17,4 +17,9 @@ void Coincollection::Coinsdisplay() {
     Prefs::setInt("Levelcoins", coinscount);
 }
 
+const HandlerTable& Coincollection::handlers() const {
+    static const HandlerTable table{{"Coinsdisplay", &Coincollection::Coinsdisplay}};
+    return table;
+}
+
 } // namespace mh

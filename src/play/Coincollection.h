@@ -17,6 +17,8 @@ class Coincollection : public Behaviour {
 
     void start() override;
     void Coinsdisplay();
+
+    const HandlerTable& handlers() const override;
 };
 
 } // namespace mh

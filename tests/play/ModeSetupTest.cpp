@@ -42,6 +42,7 @@ protected:
 TEST_F(ModeSetupTest, FreeRoamShowsTheChosenTruckAtARandomStartPoint) {
     std::set<int> picked;
     for (int run = 0; run < 60; ++run) {
+        store->setInt("Levelcoins", 400); // left by an earlier level
         FreeModeTheme* theme = nullptr;
         loadScene("FreeMode", [&](Scene& s) {
             ground(s);
@@ -55,6 +56,7 @@ TEST_F(ModeSetupTest, FreeRoamShowsTheChosenTruckAtARandomStartPoint) {
         picked.insert(theme->randam);
         EXPECT_EQ(shownCar(), 0); // "CurrentVehicle" absent
         EXPECT_EQ(cars[0]->transform().position(), glm::vec3(15.0f * theme->randam, 0, 50));
+        EXPECT_EQ(store->getInt("Levelcoins"), 0);
     }
     EXPECT_EQ(picked.size(), 9u);
 }
