@@ -6,6 +6,7 @@
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
 #include "state/Loading.h"
+#include "state/ModeNavigation.h"
 
 #include <cstdint>
 #include <limits>
@@ -86,30 +87,12 @@ void LevelFinish::update() {
 
 void LevelFinish::Next() {
     if (auto* gc = GameConfigs::Instance.get()) gc->ShowAd("levelcomplete");
-    switch (Prefs::getInt("Selecttheme")) {
-    case 1:
-        Loading::open("LevelSelection");
-        break;
-    case 2:
-        Loading::open("RaceMode");
-        break;
-    default:
-        break;
-    }
+    openSceneForMode("LevelSelection", "RaceMode");
 }
 
 void LevelFinish::Retry() {
     if (auto* gc = GameConfigs::Instance.get()) gc->ShowAd("levelcomplete");
-    switch (Prefs::getInt("Selecttheme")) {
-    case 1:
-        Loading::open("CarrerMode");
-        break;
-    case 2:
-        Loading::open("RaceMode");
-        break;
-    default:
-        break;
-    }
+    openSceneForMode("CarrerMode", "RaceMode");
 }
 
 void LevelFinish::Home() {

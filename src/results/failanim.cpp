@@ -6,6 +6,7 @@
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
 #include "state/Loading.h"
+#include "state/ModeNavigation.h"
 
 namespace mh {
 
@@ -26,16 +27,7 @@ void failanim::start() {
 
 void failanim::Retry() {
     if (auto* gc = GameConfigs::Instance.get()) gc->ShowAd("levelfail");
-    switch (Prefs::getInt("Selecttheme")) {
-    case 1:
-        Loading::open("CarrerMode");
-        break;
-    case 2:
-        Loading::open("RaceMode");
-        break;
-    default:
-        break;
-    }
+    openSceneForMode("CarrerMode", "RaceMode");
 }
 
 void failanim::Home() {

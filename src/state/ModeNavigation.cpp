@@ -1,0 +1,16 @@
+#include "state/ModeNavigation.h"
+
+#include "platform/store/Prefs.h"
+#include "state/Loading.h"
+
+namespace mh {
+
+void openSceneForMode(const std::string& careerScene, const std::string& raceScene) {
+    switch (Prefs::getInt("Selecttheme")) {
+    case 1: Loading::open(careerScene); break;
+    case 2: Loading::open(raceScene); break;
+    default: break;
+    }
+}
+
+} // namespace mh
