@@ -62,6 +62,7 @@ protected:
     template <class Menu> Menu& menu() { return *component<Menu>("Menu"); }
     void call(Behaviour& b, const char* handler) {
         ASSERT_TRUE(b.handlers().call(b, handler)) << handler;
+        engine->applyPendingChanges(); // as when the handler's frame ends
     }
     std::string balanceLabel() const { return component<Text>("TotalSCore")->text; }
 };

@@ -16,6 +16,7 @@ protected:
 
 TEST_F(LoadingTest, OpensTheTargetTwoSecondsAfterItIsReadyAndOnlyOnce) {
     Loading::open("Target");
+    engine->applyPendingChanges();
     EXPECT_EQ(engine->activeSceneName(), "Loading");
     simulate(1.95);
     EXPECT_EQ(engine->activeSceneName(), "Loading");

@@ -226,6 +226,8 @@ void ScriptRunner::cmdCall(const Args& a) {
     if (!found) return fail("call " + target + ": no live " + cls);
     if (!found->handlers().call(*found, method, arg))
         fail("call " + target + ": " + cls + " has no handler " + method + " taking that argument");
+    // What the handler asked for happens now that it has returned, as after a frame.
+    runtime_.engine().applyPendingChanges();
 }
 
 void ScriptRunner::cmdKey(const Args& a) {

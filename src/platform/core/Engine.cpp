@@ -118,8 +118,13 @@ void Engine::frame(float unscaledDelta) {
 
     if (renderHook_) renderHook_();
 
-    flushDestroys();
     inFrame_ = false;
+    applyPendingChanges();
+}
+
+void Engine::applyPendingChanges() {
+    if (inFrame_) return;
+    flushDestroys();
     if (pendingLoad_) {
         std::string name = std::move(*pendingLoad_);
         pendingLoad_.reset();
@@ -129,13 +134,7 @@ void Engine::frame(float unscaledDelta) {
 
 // --- Scenes -----------------------------------------------------------------------------
 
-void Engine::loadScene(const std::string& name) {
-    if (!inFrame_) {
-        loadSceneNow(name);
-        return;
-    }
-    pendingLoad_ = name;
-}
+void Engine::loadScene(const std::string& name) { pendingLoad_ = name; }
 
 bool Engine::loadSceneNow(const std::string& name) {
     const auto* builder = registry_.find(name);

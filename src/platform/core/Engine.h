@@ -39,8 +39,12 @@ public:
     static int guiPass();
 
     // --- Scenes ----------------------------------------------------------------------------
-    /// Replaces the loaded scene at the end of the frame (at once when no frame is running).
+    /// Replaces the loaded scene once the current handler has returned: at the end of the frame,
+    /// or, for a handler called between frames, at applyPendingChanges().
     void loadScene(const std::string& name);
+    /// Between frames: carries out what handlers asked for, as the end of a frame does
+    /// (destruction, then a requested scene load).
+    void applyPendingChanges();
     /// Replaces the loaded scene now; false (and an error logged) for an unknown name.
     bool loadSceneNow(const std::string& name);
     Scene& activeScene() { return *activeScene_; }

@@ -135,6 +135,17 @@ TEST_F(SchedulingTest, LoadRequestedInHandlerTakesEffectAfterItReturns) {
     EXPECT_FALSE(ref); // the old scene, its delayed calls and timed steps are gone
 }
 
+TEST_F(SchedulingTest, AHandlerCalledBetweenFramesLoadsOnlyAfterItReturns) {
+    Timed& t = make();
+    Ref<Timed> ref(t);
+    ASSERT_TRUE(t.handlers().call(t, "LoadNext"));
+    EXPECT_EQ(t.calls, 1); // the handler ran to its end on a live object
+    EXPECT_EQ(engine->activeSceneName(), "S");
+    engine->applyPendingChanges();
+    EXPECT_EQ(engine->activeSceneName(), "Next");
+    EXPECT_FALSE(ref);
+}
+
 TEST_F(SchedulingTest, SceneChangeCancelsDelayedCallsOfTheObjectsItRemoves) {
     Timed& t = make();
     t.invoke("Ping", 0.5f);
