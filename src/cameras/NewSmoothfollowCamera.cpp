@@ -1,61 +1,11 @@
 #include "cameras/NewSmoothfollowCamera.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Time.h"
-#include "platform/math/LookAt.h"
-#include "platform/math/Rotation.h"
-#include "platform/math/SmoothDamp.h"
-#include "platform/physics/Physics.h"
-
-#include <cmath>
-#include <glm/geometric.hpp>
 
 namespace mh {
-namespace {
-
-const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
-// How far below its wanted place the camera looks for ground, and how high it keeps above it.
-constexpr float kGroundClearance = 0.8f;
-
-} // namespace
 
 void NewSmoothfollowCamera::start() {
     if (GameObject* ai = Engine::current().findWithTag("AI")) target = ai;
-}
-
-void NewSmoothfollowCamera::onEnable() {
-    firstFrame = true;
-}
-
-float NewSmoothfollowCamera::AngleSigned(const glm::vec3& v1, const glm::vec3& v2,
-                                         const glm::vec3& n) {
-    return std::atan2(glm::dot(n, glm::cross(v1, v2)), glm::dot(v1, v2)) * 57.29578f;
-}
-
-void NewSmoothfollowCamera::fixedUpdate() {
-    GameObject* followed = target.get();
-    if (!followed) return;
-    const Transform& t = followed->transform();
-    Transform& self = transform();
-    const glm::vec3 targetPos = t.position();
-    const glm::vec3 f = t.forward();
-
-    if (firstFrame) {
-        targetForward = f;
-        firstFrame = false;
-    } else {
-        targetForward =
-            smoothDamp(targetForward, f, targetForwardVelocity, smoothing, Time::deltaTime());
-    }
-    angle = AngleSigned(f, targetPos - self.position(), kUp);
-
-    glm::vec3 p = targetPos - targetForward * distance + kUp * height;
-    if (auto hit = Physics::raycast(p, -kUp, kGroundClearance, Physics::kDefaultLayers))
-        p = hit->point + kUp * kGroundClearance;
-    self.setPosition(p);
-
-    lookAt(self, targetPos + kUp * targetUpOffset + f * targetForwardOffset, kUp);
-    self.setRotation(angleAxis(-(angle * angleFollowStrength), kUp) * self.rotation());
 }
 
 } // namespace mh

@@ -136,10 +136,10 @@ void buildCarrerModeScene(Scene& scene) {
     pauseMenu(scene, h);
 
     GameObject& main =
-        camera(scene, "maincamera", truckStart.position + glm::vec3(0, 6, -12), true);
+        camera(scene, "maincamera", truckStart.position + glm::vec3(0, 6, -12), CameraRig::FollowTruck);
     GameObject& arrow = guideArrow(main);
     GameObject& rotate =
-        camera(scene, "CameraRotate", truckStart.position + glm::vec3(12, 10, 12), true);
+        camera(scene, "CameraRotate", truckStart.position + glm::vec3(12, 10, 12), CameraRig::OldFollowTruck);
     rotate.setActive(false);
     for (CheckPoint* c : chains) {
         c->Arrow = arrow;

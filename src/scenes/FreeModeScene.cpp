@@ -48,7 +48,7 @@ void buildFreeModeScene(Scene& scene) {
     Hud h = hud(scene);
     healthBar(scene, h);
     pauseMenu(scene, h);
-    GameObject& main = camera(scene, "maincamera", {0, 6, -12}, true);
+    GameObject& main = camera(scene, "maincamera", {0, 6, -12}, CameraRig::FollowTruck);
     guideArrow(main);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/vehicle/Minimap.h"
 #include "platform/vehicle/TrafficCar.h"
 #include "platform/vehicle/Truck.h"
+#include "platform/vehicle/VehicleFollowCamera.h"
 #include "play/Coincollection.h"
 #include "play/CoinsOff.h"
 #include "play/LevelTargetmanager.h"
@@ -183,11 +184,15 @@ void props(GameObject& parent, const DataReader& reader, const nlohmann::json& l
     }
 }
 
-GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, bool follow) {
+GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, CameraRig rig) {
     GameObject& c = scene.createObject(std::move(name));
     c.transform().setPosition(position);
     c.addComponent<Camera>();
-    if (follow) c.addComponent<SmooothCameraold>();
+    switch (rig) {
+    case CameraRig::Fixed: break;
+    case CameraRig::FollowTruck: c.addComponent<VehicleFollowCamera>(); break;
+    case CameraRig::OldFollowTruck: c.addComponent<SmooothCameraold>(); break;
+    }
     return c;
 }
 

@@ -38,8 +38,11 @@ void targetChain(GameObject& level, const std::vector<glm::vec3>& points,
 /// Static boxes (ramps, rocks, walls) listed under "props".
 void props(GameObject& parent, const DataReader& reader, const nlohmann::json& level,
            const std::string& where);
-/// A camera; a follow camera behind the truck tagged "Vehicle" when `follow`.
-GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, bool follow);
+/// How a gameplay camera moves: standing still, with the vehicle package's follow camera, or
+/// with the older damped follow camera (which finds the truck when it is first shown).
+enum class CameraRig { Fixed, FollowTruck, OldFollowTruck };
+/// A camera placed at `position`, moved by `rig`.
+GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, CameraRig rig);
 
 /// The guide arrow riding in front of a camera, turning toward the next checkpoint.
 GameObject& guideArrow(GameObject& camera);

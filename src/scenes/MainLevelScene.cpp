@@ -64,7 +64,7 @@ void buildMainLevelScene(Scene& scene) {
         "GO", &help, "Help");
     help.mobilecontrols = h.mobilecontrols;
     pauseMenu(scene, h);
-    camera(scene, "maincamera", {0, 6, -12}, true);
+    camera(scene, "maincamera", {0, 6, -12}, CameraRig::FollowTruck);
 }
 
 } // namespace mh

@@ -54,8 +54,8 @@ void buildRaceModeScene(Scene& scene) {
         race.PlayerCars.emplace_back(t);
     }
     Hud h = hud(scene);
-    GameObject& main = camera(scene, "MainCamera", {0, 6, -12}, true);
-    GameObject& finishView = camera(scene, "Maincamera1", {0, 12, 360}, false);
+    GameObject& main = camera(scene, "MainCamera", {0, 6, -12}, CameraRig::FollowTruck);
+    GameObject& finishView = camera(scene, "Maincamera1", {0, 12, 360}, CameraRig::Fixed);
     finishView.setActive(false);
     for (int i = 0; i < kOpponents; ++i) {
         GameObject& ai = opponent(scene, "Aicars" + std::to_string(i), i);
