@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshShape.h"
+#include "platform/ui/AxisPad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -90,7 +91,8 @@ GameObject& ground(Scene& scene) {
     GameObject& g = scene.createObject("Ground");
     g.transform().setPosition({0, -0.5f, 0});
     g.addComponent<BoxCollider>().size = {6000, 1, 6000};
-    shape(g, MeshShape::Kind::Box, {6000, 1, 6000}, {0.42f, 0.33f, 0.2f, 1});
+    shape(g, MeshShape::Kind::Box, {6000, 1, 6000}, {0.42f, 0.33f, 0.2f, 1}).surface =
+        MeshShape::Surface::Ground;
     return g;
 }
 
@@ -211,10 +213,22 @@ Hud hud(Scene& scene) {
     h.canvas = &uib::canvas(scene, "Canvas");
     GameObject& controls = uib::group(*h.canvas, "Mobilecontrols");
     const Color pad{1, 1, 1, 0.35f};
-    uib::panel(controls, "Left", {-820, -400}, {160, 160}, pad);
-    uib::panel(controls, "Right", {-620, -400}, {160, 160}, pad);
-    uib::panel(controls, "Brake", {620, -400}, {160, 160}, pad);
-    uib::panel(controls, "Accelerate", {820, -400}, {160, 200}, pad);
+    struct Pad {
+        const char* name;
+        const char* caption;
+        glm::vec2 position, size;
+        const char* axis;
+        float value;
+    };
+    for (const Pad& p : {Pad{"Left", "<", {-820, -400}, {160, 160}, "Horizontal", -1.0f},
+                         Pad{"Right", ">", {-620, -400}, {160, 160}, "Horizontal", 1.0f},
+                         Pad{"Brake", "BRAKE", {620, -400}, {160, 160}, "Vertical", -1.0f},
+                         Pad{"Accelerate", "GAS", {820, -400}, {160, 200}, "Vertical", 1.0f}}) {
+        GameObject& button = uib::colorButton(controls, p.name, p.caption, p.position, p.size, pad);
+        auto& axisPad = button.addComponent<AxisPad>();
+        axisPad.axis = p.axis;
+        axisPad.value = p.value;
+    }
     h.mobilecontrols = &controls;
     return h;
 }
