@@ -1,22 +1,20 @@
 #include "platform/services/Http.h"
 
 #include "platform/core/Log.h"
+#include "support/SilentListener.h"
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace mh {
 namespace {
 
 using namespace std::chrono_literals;
+using test::SilentListener;
 
 constexpr std::size_t kMiB = 1024 * 1024;
 
@@ -84,29 +82,6 @@ private:
     std::thread thread_;
 };
 
-/// Accepts connections into the kernel's backlog and never says a word.
-class SilentListener {
-public:
-    SilentListener() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), size);
-        listen(fd_, 4);
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentListener() { close(fd_); }
-    SilentListener(const SilentListener&) = delete;
-    SilentListener& operator=(const SilentListener&) = delete;
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    int fd_;
-    int port_ = 0;
-};
 
 /// Polls like the frame loop does, up to a generous bound.
 bool pollUntilDone(Http& http, const HttpRequest& request) {
