@@ -81,6 +81,7 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands() {
         {"call", &ScriptRunner::cmdCall},         {"key", &ScriptRunner::cmdKey},
         {"axis", &ScriptRunner::cmdAxis},         {"prefs", &ScriptRunner::cmdPrefs},
         {"ads", &ScriptRunner::cmdAds},           {"clock", &ScriptRunner::cmdClock},
+        {"app", &ScriptRunner::cmdApp},
         {"expect", &ScriptRunner::cmdExpect},     {"print", &ScriptRunner::cmdPrint},
     };
     return table;
@@ -277,6 +278,13 @@ void ScriptRunner::cmdClock(const Args& a) {
         return DeviceClock::advance(TimeSpan::fromSeconds(*s));
     }
     fail("usage: clock set ISO-DATE-TIME | clock advance S");
+}
+
+void ScriptRunner::cmdApp(const Args& a) {
+    // The game going to the background and coming back, as a phone or a minimised window does.
+    if (a.size() == 2 && (a[1].text == "pause" || a[1].text == "resume"))
+        return runtime_.engine().setApplicationPaused(a[1].text == "pause");
+    fail("usage: app pause|resume");
 }
 
 // --- Checks -------------------------------------------------------------------------------

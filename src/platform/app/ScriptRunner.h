@@ -45,6 +45,7 @@ private:
     void cmdPrefs(const Args&);
     void cmdAds(const Args&);
     void cmdClock(const Args&);
+    void cmdApp(const Args&);
     void cmdExpect(const Args&);
     void cmdPrint(const Args&);
 

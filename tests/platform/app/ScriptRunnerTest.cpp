@@ -47,6 +47,8 @@ clock set 2024-05-01T13:45:30
 clock set 2024-05-01
 clock advance 3600
 clock advance -1.5
+app pause
+app resume
 )");
     EXPECT_EQ(r.failed, 0) << r.output;
 }
@@ -67,9 +69,10 @@ expect shown Nothing true
 call GameConfigs.ShowAd "unterminated
 clock set yesterday
 clock advance soon
+app sleep
 )");
     EXPECT_EQ(r.passed, 0);
-    EXPECT_EQ(r.failed, 9) << r.output;
+    EXPECT_EQ(r.failed, 10) << r.output;
 }
 
 } // namespace
