@@ -1,6 +1,9 @@
 #include "support/EngineFixture.h"
 
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/UiInput.h"
 
 #include <cmath>
 
@@ -10,12 +13,18 @@ EngineFixture::EngineFixture() {
     Log::setEcho(false);
     Time::reset();
     Random::seed(1234);
+    // Pointer, keys and GUI state are process-wide: start each test from rest.
+    Input::reset();
+    UiInput::reset();
+    Gui::reset();
     engine = std::make_unique<Engine>(registry);
 }
 
 EngineFixture::~EngineFixture() {
     engine.reset();
     Time::reset();
+    Input::reset();
+    UiInput::reset();
 }
 
 Scene& EngineFixture::loadScene(const std::string& name, std::function<void(Scene&)> build) {
