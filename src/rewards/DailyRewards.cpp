@@ -1,9 +1,9 @@
 #include "rewards/DailyRewards.h"
 
+#include "menus/Newmenuanim.h"
 #include "platform/core/Log.h"
 #include "platform/store/DateTimeFormat.h"
 #include "platform/store/Prefs.h"
-#include "rewards/MenuCoins.h"
 #include "state/RewardFold.h"
 
 #include <cstdlib>
@@ -149,7 +149,9 @@ void DailyRewards::OnClaimPrizeDailyRewards(int day) {
     Reward r = source->GetReward(day);
     Log::info(r.unit);
     Log::info(std::to_string(r.reward));
-    refreshMenuCoins();
+    // A shown main menu of the kind that knows the rewards refreshes its balance.
+    if (Newmenuanim* menu = Newmenuanim::instance.get(); menu && menu->isActiveAndEnabled())
+        menu->LoadCoins();
     if (source->takeClaimCredit() && r.reward > 0) creditClaimedReward(r.reward);
     Log::info(std::to_string(Prefs::getInt("MY_REWARD_KEY", 0)));
 }

@@ -1,9 +1,9 @@
 #include "rewards/DailyRewardsInterface.h"
 
+#include "menus/Newmenuanim.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/fx/Animator.h"
-#include "rewards/MenuCoins.h"
 
 #include <algorithm>
 
@@ -180,7 +180,9 @@ void DailyRewardsInterface::CloseReward() {
     if (panelReward) panelReward->setActive(false);
     if (Rewardui) Rewardui->setActive(false);
     Log::info("Closebtn1");
-    refreshMenuCoins();
+    // A shown main menu of the kind that knows the rewards refreshes its balance.
+    if (Newmenuanim* menu = Newmenuanim::instance.get(); menu && menu->isActiveAndEnabled())
+        menu->LoadCoins();
 }
 
 void DailyRewardsInterface::CloseWindow() {
