@@ -3,6 +3,8 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/Runtime.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Renderer.h"
@@ -75,6 +77,10 @@ int runWindowed(const AppOptions& options) {
     if (auto* house = dynamic_cast<HouseAdService*>(&AdService::current()))
         house->setOverlayDecorator(decorateHouseAdvert);
 
+    // Only windowed runs make sound; headless runs, scripts and tests never open a device.
+    AudioDevice audioDevice;
+    AudioMixer audioMixer(audioDevice);
+
     WindowInput input(*window);
     runtime.beforeFrame = [&](float) { input.poll(runtime.engine()); };
     runtime.engine().setRenderHook([&] {
@@ -102,6 +108,7 @@ int runWindowed(const AppOptions& options) {
         runtime.frame(fixedStep ? options.step
                                 : static_cast<float>(frame == 0 ? kTargetFrameSeconds : elapsed));
         if (frame == 0 && options.scene) openSceneDirectly(runtime, *options.scene);
+        audioMixer.sync(runtime.engine());
         if (input.quitRequested()) break;
         if (options.screenshot && frames && frame + 1 == *frames) {
             RgbaImage shot = Renderer::capture(window->drawableSize());

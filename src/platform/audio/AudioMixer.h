@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixPlan.h"
+
+#include <unordered_map>
+
+namespace mh {
+
+class Engine;
+
+/// Makes the AudioSource components heard: once per frame it compares their state with what
+/// it played so far and keeps one device source per component.
+class AudioMixer {
+public:
+    explicit AudioMixer(AudioDevice& device) : device_(device) {}
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    /// Call after each engine frame.
+    void sync(Engine& engine);
+    /// Device sources held, one per component that has made a sound.
+    std::size_t sourceCount() const { return sources_.size(); }
+
+private:
+    static std::uint64_t key(HandleId id) {
+        return (std::uint64_t(id.index) << 32) | id.generation;
+    }
+
+    AudioDevice& device_;
+    AudioMixPlan plan_;
+    std::unordered_map<std::uint64_t, AudioDevice::SourceId> sources_;
+};
+
+} // namespace mh
