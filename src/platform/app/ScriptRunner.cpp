@@ -130,6 +130,32 @@ void ScriptRunner::advanceFrames(long n) {
     }
 }
 
+std::vector<GameObject*> ScriptRunner::objectsNamed(const std::string& nameOrPath,
+                                                   bool includeHidden) const {
+    std::vector<std::string> segments;
+    std::size_t from = 0;
+    for (std::size_t slash; (slash = nameOrPath.find('/', from)) != std::string::npos; from = slash + 1)
+        segments.push_back(nameOrPath.substr(from, slash - from));
+    segments.push_back(nameOrPath.substr(from));
+    auto matches = [&](const GameObject& go) {
+        if (go.name() != segments.back()) return false;
+        const GameObject* at = go.parent();
+        for (auto seg = segments.rbegin() + 1; seg != segments.rend(); ++seg) {
+            while (at && at->name() != *seg) at = at->parent();
+            if (!at) return false;
+            at = at->parent();
+        }
+        return true;
+    };
+    std::vector<GameObject*> out;
+    runtime_.engine().forEachObject(
+        [&](GameObject& go) {
+            if (matches(go) && (includeHidden || go.activeInHierarchy())) out.push_back(&go);
+        },
+        includeHidden);
+    return out;
+}
+
 // --- Running ------------------------------------------------------------------------------
 
 void ScriptRunner::cmdBoot(const Args&) { runtime_.boot(); }
@@ -170,11 +196,8 @@ void ScriptRunner::cmdClick(const Args& a) {
     if (a.size() != 2) return fail("usage: click NAME");
     const std::string& name = a[1].text;
     Button* button = nullptr;
-    runtime_.engine().forEachObject(
-        [&](GameObject& go) {
-            if (!button && go.name() == name) button = go.getComponent<Button>();
-        },
-        false);
+    for (GameObject* go : objectsNamed(name, false))
+        if (!button) button = go->getComponent<Button>();
     if (!button) return fail("click " + quote(name) + ": no shown button of that name");
     auto* rect = button->gameObject().getComponent<RectTransform>();
     if (!rect) return fail("click " + quote(name) + ": the button is not laid out on a canvas");
@@ -330,7 +353,8 @@ void ScriptRunner::expectPrefs(const Args& a) {
 void ScriptRunner::expectShown(const Args& a) {
     auto want = a.size() == 4 ? parseBool(a[3].text) : std::nullopt;
     if (!want) return fail("usage: expect shown NAME true|false");
-    GameObject* go = runtime_.engine().findIncludingHidden(a[2].text);
+    auto named = objectsNamed(a[2].text, true);
+    GameObject* go = named.empty() ? nullptr : named.front();
     if (!go) return fail("expected " + quote(a[2].text) + " shown " + a[3].text + ", found no such object");
     bool shown = go->activeInHierarchy();
     if (shown == *want)
@@ -346,13 +370,11 @@ void ScriptRunner::expectText(const Args& a) {
     // button's caption).
     Text* text = nullptr;
     for (bool includeHidden : {false, true}) {
-        runtime_.engine().forEachObject(
-            [&](GameObject& go) {
-                if (text || go.name() != name) return;
-                text = go.getComponent<Text>();
-                if (!text) text = go.getComponentInChildren<Text>(true);
-            },
-            includeHidden);
+        for (GameObject* go : objectsNamed(name, includeHidden)) {
+            if (text) break;
+            text = go->getComponent<Text>();
+            if (!text) text = go->getComponentInChildren<Text>(true);
+        }
         if (text) break;
     }
     if (!text) return fail("expected text of " + quote(name) + " " + quote(a[3].text) + ", found no text of that name");

@@ -11,6 +11,7 @@
 
 namespace mh {
 
+class GameObject;
 class Runtime;
 
 /// Drives a whole session from a script, one command a line, and reports each check:
@@ -32,6 +33,9 @@ private:
     void pass(const std::string& what);
     void fail(const std::string& what);
     void advanceFrames(long n);
+    /// Objects called NAME, in scene order; "A/B/NAME" narrows to those inside an object B that
+    /// is inside an object A (at any depth), for names that stand in several places.
+    std::vector<GameObject*> objectsNamed(const std::string& nameOrPath, bool includeHidden) const;
 
     void cmdBoot(const Args&);
     void cmdLoad(const Args&);

@@ -53,6 +53,19 @@ app resume
     EXPECT_EQ(r.failed, 0) << r.output;
 }
 
+TEST(ScriptRunnerTest, APathNarrowsANameToTheObjectsInsideAnother) {
+    auto r = runScript(R"(
+load Startup
+expect shown Splash/Spalsh1 true
+expect shown Splash/spalash2 true
+expect shown GameConfigs/Spalsh1 true
+)");
+    EXPECT_EQ(r.passed, 2) << r.output;
+    EXPECT_NE(r.output.find("FAIL line 5: expected \"GameConfigs/Spalsh1\" shown true, found no such object"),
+              std::string::npos)
+        << r.output;
+}
+
 TEST(ScriptRunnerTest, ScriptedRunsAreDeterministic) {
     const std::string script = "boot\nseconds 1.5\nprint scene\nprint prefs\n";
     EXPECT_EQ(runScript(script).output, runScript(script).output);
