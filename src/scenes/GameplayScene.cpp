@@ -27,22 +27,13 @@
 #include "play/TimeManager.h"
 #include "play/pausemenu.h"
 #include "play/playerHealthbar.h"
+#include "scenes/SceneShapes.h"
 #include "scenes/UiBuilders.h"
 
 #include <array>
 
 namespace mh::gameplay {
 namespace {
-
-MeshShape& shape(GameObject& go, MeshShape::Kind kind, glm::vec3 size, Color color,
-                 glm::vec3 offset = {}) {
-    auto& m = go.addComponent<MeshShape>();
-    m.kind = kind;
-    m.size = size;
-    m.color = color;
-    m.offset = offset;
-    return m;
-}
 
 GameObject& part(GameObject& parent, std::string name, MeshShape::Kind kind, glm::vec3 at,
                  glm::vec3 size, Color color) {
@@ -77,15 +68,6 @@ GameObject& template_(GameObject& holder, std::string name, Color color, float s
 }
 
 } // namespace
-
-Color truckPaint(int index) {
-    static constexpr std::array<Color, 5> paints{{{0.78f, 0.16f, 0.12f, 1},
-                                                  {0.15f, 0.35f, 0.75f, 1},
-                                                  {0.2f, 0.55f, 0.2f, 1},
-                                                  {0.9f, 0.72f, 0.1f, 1},
-                                                  {0.9f, 0.45f, 0.1f, 1}}};
-    return paints[std::size_t(index) % paints.size()];
-}
 
 GameObject& ground(Scene& scene) {
     GameObject& g = scene.createObject("Ground");

@@ -75,7 +75,4 @@ inline constexpr Color finish{0.95f, 0.95f, 0.95f, 1};
 inline constexpr Color destination{0.3f, 0.8f, 0.35f, 1};
 } // namespace paint
 
-/// Paint of the shop's trucks, by index.
-Color truckPaint(int index);
-
 } // namespace mh::gameplay

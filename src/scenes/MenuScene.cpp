@@ -15,21 +15,12 @@
 #include "scenes/RewardsPanel.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilders.h"
+#include "scenes/SceneShapes.h"
 
 #include <tuple>
 
 namespace mh {
 namespace {
-
-MeshShape& shape(GameObject& go, MeshShape::Kind kind, glm::vec3 size, Color color,
-                 glm::vec3 offset = {}) {
-    auto& s = go.addComponent<MeshShape>();
-    s.kind = kind;
-    s.size = size;
-    s.color = color;
-    s.offset = offset;
-    return s;
-}
 
 GameObject& wheel(GameObject& parent, const char* name, glm::vec3 at) {
     GameObject& w = parent.addChild(name);

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilders.h"
+#include "scenes/SceneShapes.h"
 
 #include <array>
 #include <string>
@@ -17,32 +18,25 @@ namespace {
 
 // The shop's five trucks, in the order every gameplay scene holds them. The first is owned from
 // the start and the second comes with the video button, so only the last three are ever sold.
+// The paint comes from truckPaint, so a truck looks the same in the shop and in the levels.
 struct ShopTruck {
-    Color paint;
     int price;
     glm::vec3 bodySize;
 };
 constexpr std::array<ShopTruck, 5> kShop{{
-    {{0.85f, 0.45f, 0.1f, 1.0f}, 0, {2.2f, 0.7f, 4.6f}},
-    {{0.2f, 0.5f, 0.3f, 1.0f}, 1000, {2.3f, 0.8f, 5.0f}},
-    {{0.75f, 0.15f, 0.12f, 1.0f}, 2000, {2.2f, 0.9f, 4.4f}},
-    {{0.2f, 0.35f, 0.7f, 1.0f}, 4000, {2.5f, 0.9f, 5.6f}},
-    {{0.9f, 0.8f, 0.15f, 1.0f}, 6000, {2.7f, 1.0f, 5.2f}},
+    {0, {2.2f, 0.7f, 4.6f}},
+    {1000, {2.3f, 0.8f, 5.0f}},
+    {2000, {2.2f, 0.9f, 4.4f}},
+    {4000, {2.5f, 0.9f, 5.6f}},
+    {6000, {2.7f, 1.0f, 5.2f}},
 }};
 
-void shape(GameObject& go, MeshShape::Kind kind, glm::vec3 size, Color color, glm::vec3 offset) {
-    auto& s = go.addComponent<MeshShape>();
-    s.kind = kind;
-    s.size = size;
-    s.color = color;
-    s.offset = offset;
-}
-
-GameObject& truckModel(GameObject& parent, const std::string& name, const ShopTruck& t) {
+GameObject& truckModel(GameObject& parent, const std::string& name, const ShopTruck& t,
+                       Color paint) {
     GameObject& truck = parent.addChild(name);
     const glm::vec3 b = t.bodySize;
-    shape(truck, MeshShape::Kind::Box, b, t.paint, {0, 1.35f, 0});
-    shape(truck, MeshShape::Kind::Box, {b.x * 0.9f, 1.0f, 1.6f}, t.paint,
+    shape(truck, MeshShape::Kind::Box, b, paint, {0, 1.35f, 0});
+    shape(truck, MeshShape::Kind::Box, {b.x * 0.9f, 1.0f, 1.6f}, paint,
           {0, 1.35f + b.y * 0.5f + 0.5f, b.z * 0.25f});
     shape(truck, MeshShape::Kind::Box, {b.x * 0.8f, 0.55f, 0.08f}, {0.2f, 0.3f, 0.4f, 1.0f},
           {0, 1.35f + b.y * 0.5f + 0.6f, b.z * 0.25f + 0.81f});
@@ -67,7 +61,8 @@ void buildShowroom(Scene& scene, vehicleSelection& shop) {
     shape(stand, MeshShape::Kind::Cylinder, {9.0f, 0.3f, 9.0f}, {0.45f, 0.42f, 0.4f, 1.0f},
           {0, 0.15f, 0});
     for (std::size_t i = 0; i < kShop.size(); ++i)
-        shop.Allbus.emplace_back(&truckModel(stand, "Bus" + std::to_string(i + 1), kShop[i]));
+        shop.Allbus.emplace_back(
+            &truckModel(stand, "Bus" + std::to_string(i + 1), kShop[i], truckPaint(int(i))));
 }
 
 } // namespace
