@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/FieldTweens.h"
 #include "platform/ui/SceneField.h"
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
@@ -26,16 +27,11 @@ void markBelow(const std::vector<Ref<GameObject>>& marks, int unlocked, bool sho
 } // namespace
 
 void Levelbtns::start() {
-    struct Row {
-        const Ref<GameObject>& object;
-        const char* field;
-        float delay;
-    };
-    for (const Row& r : {Row{Tittle, "Tittle", 0.2f}, Row{home, "home", 0.6f},
-                         Row{more, "more", 0.6f}, Row{Rateus, "Rateus", 0.6f}})
-        if (GameObject* go = sceneField(r.object, *this, r.field))
-            Tween::scaleFrom(
-                *go, {.x = 0.0f, .y = 0.0f, .delay = r.delay, .easing = "spring", .local = true});
+    tweenFields(*this, &Tween::scaleFrom, {.x = 0.0f, .y = 0.0f, .easing = "spring", .local = true},
+                {{Tittle, "Tittle", 0.2f},
+                 {home, "home", 0.6f},
+                 {more, "more", 0.6f},
+                 {Rateus, "Rateus", 0.6f}});
     if (!Prefs::hasKey("TotalLevelsUnlocked")) Prefs::setInt("TotalLevelsUnlocked", 1);
     CheckLocks();
     Completedbg();

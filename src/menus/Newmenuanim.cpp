@@ -3,6 +3,7 @@
 #include "menus/MenuSound.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/FieldTweens.h"
 #include "platform/ui/SceneField.h"
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
@@ -16,23 +17,18 @@ Ref<Newmenuanim> Newmenuanim::instance;
 
 void Newmenuanim::start() {
     setUpMenuSound();
-    struct Row {
-        const Ref<GameObject>& object;
-        const char* field;
-        float delay;
-        bool local;
-        const char* easing;
-    };
-    for (const Row& r :
-         {Row{Tittle, "Tittle", 0.25f, false, "spring"},
-          Row{Moregames, "Moregames", 0.25f, false, "spring"},
-          Row{sound, "sound", 0.5f, false, "spring"}, Row{rateus, "rateus", 0.75f, false, "spring"},
-          Row{play, "play", 1.0f, false, "spring"}, Row{coins, "coins", 0.75f, true, "spring"},
-          Row{reward, "reward", 0.55f, true, "easeInOutBounce"}})
-        if (GameObject* go = sceneField(r.object, *this, r.field))
-            Tween::scaleFrom(
-                *go,
-                {.x = 0.0f, .y = 0.0f, .delay = r.delay, .easing = r.easing, .local = r.local});
+    const TweenOptions springIn{.x = 0.0f, .y = 0.0f, .easing = "spring"};
+    const TweenOptions springInLocal{.x = 0.0f, .y = 0.0f, .easing = "spring", .local = true};
+    const TweenOptions bounceInLocal{
+        .x = 0.0f, .y = 0.0f, .easing = "easeInOutBounce", .local = true};
+    tweenFields(*this, &Tween::scaleFrom, springIn,
+                {{Tittle, "Tittle", 0.25f},
+                 {Moregames, "Moregames", 0.25f},
+                 {sound, "sound", 0.5f},
+                 {rateus, "rateus", 0.75f},
+                 {play, "play", 1.0f}});
+    tweenFields(*this, &Tween::scaleFrom, springInLocal, {{coins, "coins", 0.75f}});
+    tweenFields(*this, &Tween::scaleFrom, bounceInLocal, {{reward, "reward", 0.55f}});
     TotalCoins = Prefs::getInt("TotalCoins");
     RewardCoins = Prefs::getInt("MY_REWARD_KEY");
     LoadCoins();

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
-#include "platform/ui/SceneField.h"
+#include "platform/ui/FieldTweens.h"
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
 #include "state/Loading.h"
@@ -11,17 +11,14 @@
 namespace mh {
 
 void ThemeSelectionAnim::start() {
-    struct Row {
-        const Ref<GameObject>& object;
-        const char* field;
-        float delay;
-    };
-    for (const Row& r :
-         {Row{Tittle, "Tittle", 0.2f}, Row{carrer, "carrer", 0.6f}, Row{Freemode, "Freemode", 0.6f},
-          Row{racemode, "racemode", 0.6f}, Row{home, "home", 0.6f}, Row{more, "more", 0.6f},
-          Row{Rateus, "Rateus", 0.6f}})
-        if (GameObject* go = sceneField(r.object, *this, r.field))
-            Tween::scaleFrom(*go, {.x = 0.0f, .y = 0.0f, .delay = r.delay, .easing = "spring"});
+    tweenFields(*this, &Tween::scaleFrom, {.x = 0.0f, .y = 0.0f, .easing = "spring"},
+                {{Tittle, "Tittle", 0.2f},
+                 {carrer, "carrer", 0.6f},
+                 {Freemode, "Freemode", 0.6f},
+                 {racemode, "racemode", 0.6f},
+                 {home, "home", 0.6f},
+                 {more, "more", 0.6f},
+                 {Rateus, "Rateus", 0.6f}});
 }
 
 void ThemeSelectionAnim::CarrerModebtn() {

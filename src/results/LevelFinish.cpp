@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/FieldTweens.h"
 #include "platform/ui/SceneField.h"
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
@@ -36,17 +37,12 @@ void LevelFinish::unlockNextLevel() {
 }
 
 void LevelFinish::animateIn() {
-    struct Row {
-        const Ref<GameObject>& object;
-        const char* field;
-        float delay;
-    };
-    for (const Row& r :
-         {Row{tittle, "tittle", 0.1f}, Row{Nextbtn, "Nextbtn", 0.55f}, Row{more, "more", 0.5f},
-          Row{Retrybtn, "Retrybtn", 0.1f}, Row{Homebtn, "Homebtn", 0.25f}})
-        if (GameObject* go = sceneField(r.object, *this, r.field))
-            Tween::moveFrom(*go,
-                            {.y = -2000.0f, .delay = r.delay, .easing = "spring", .local = true});
+    tweenFields(*this, &Tween::moveFrom, {.y = -2000.0f, .easing = "spring", .local = true},
+                {{tittle, "tittle", 0.1f},
+                 {Nextbtn, "Nextbtn", 0.55f},
+                 {more, "more", 0.5f},
+                 {Retrybtn, "Retrybtn", 0.1f},
+                 {Homebtn, "Homebtn", 0.25f}});
 }
 
 void LevelFinish::CalltoScore() {

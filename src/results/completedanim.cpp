@@ -1,21 +1,17 @@
 #include "results/completedanim.h"
 
-#include "platform/ui/SceneField.h"
+#include "platform/ui/FieldTweens.h"
 #include "platform/ui/Tween.h"
 #include "state/Loading.h"
 
 namespace mh {
 
 void completedanim::start() {
-    struct Row {
-        const Ref<GameObject>& object;
-        const char* field;
-        float delay;
-    };
-    for (const Row& r : {Row{Title, "Title", 0.05f}, Row{home, "home", 0.25f},
-                         Row{Next, "Next", 0.5f}, Row{more, "more", 0.7f}})
-        if (GameObject* go = sceneField(r.object, *this, r.field))
-            Tween::moveFrom(*go, {.y = -1500.0f, .delay = r.delay, .easing = "spring"});
+    tweenFields(*this, &Tween::moveFrom, {.y = -1500.0f, .easing = "spring"},
+                {{Title, "Title", 0.05f},
+                 {home, "home", 0.25f},
+                 {Next, "Next", 0.5f},
+                 {more, "more", 0.7f}});
 }
 
 void completedanim::Nextbtn() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/FieldTweens.h"
 #include "platform/ui/SceneField.h"
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
@@ -11,16 +12,11 @@
 namespace mh {
 
 void failanim::start() {
-    struct Row {
-        const Ref<GameObject>& object;
-        const char* field;
-        float delay;
-    };
-    for (const Row& r : {Row{Title, "Title", 0.05f}, Row{home, "home", 0.25f},
-                         Row{retry, "retry", 0.5f}, Row{more, "more", 0.75f}})
-        if (GameObject* go = sceneField(r.object, *this, r.field))
-            Tween::moveFrom(*go,
-                            {.y = -2000.0f, .delay = r.delay, .easing = "spring", .local = true});
+    tweenFields(*this, &Tween::moveFrom, {.y = -2000.0f, .easing = "spring", .local = true},
+                {{Title, "Title", 0.05f},
+                 {home, "home", 0.25f},
+                 {retry, "retry", 0.5f},
+                 {more, "more", 0.75f}});
     if (Text* reason = sceneField(Reason, *this, "Reason"))
         reason->text = Prefs::getString("FailedReason");
 }

@@ -6,7 +6,8 @@
 
 namespace mh {
 
-MeshShape& shape(GameObject& go, MeshShape::Kind kind, glm::vec3 size, Color color, glm::vec3 offset) {
+MeshShape& shape(GameObject& go, MeshShape::Kind kind, glm::vec3 size, Color color,
+                 glm::vec3 offset) {
     auto& s = go.addComponent<MeshShape>();
     s.kind = kind;
     s.size = size;
