@@ -233,6 +233,16 @@ bool PrefsStore::syncCommitted(std::string& error) {
 bool PrefsStore::ensureOpen() {
     if (conn_) return true;
     if (file_.empty() || blocked_) return false;
+    // A FIFO, device or folder there would block the first read for good, or is not ours.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file_, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        Log::error("Preferences file '" + file_.string() +
+                   "' is not a regular file; starting with empty preferences that are not saved "
+                   "this run");
+        blocked_ = true;
+        return false;
+    }
 
     ValueMap loaded;
     std::string reason;

@@ -8,6 +8,7 @@
 #include <random>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace mh::test {
 namespace {
@@ -195,6 +196,43 @@ TEST_F(PrefsDamageTest, FolderThatCannotBeCreatedIsRetriedAtCommit) {
     EXPECT_FALSE(store.hasPendingChanges());
     EXPECT_EQ(contentsOnDisk(file), (PrefsMap{{"isFirstTime", 1}}));
     EXPECT_EQ(errorCount(log), 1);
+}
+
+TEST_F(PrefsDamageTest, SomethingOtherThanAFileAtThePathIsRefusedAndLeftAlone) {
+    // A FIFO once blocked the start for good in the read-only fallback.
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::filesystem::file_type type;
+    };
+    const Case cases[] = {
+        {"fifo",
+         [](const auto& f) {
+             std::filesystem::create_directories(f.parent_path());
+             ASSERT_EQ(mkfifo(f.c_str(), 0644), 0);
+         },
+         std::filesystem::file_type::fifo},
+        {"folder", [](const auto& f) { std::filesystem::create_directories(f); },
+         std::filesystem::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file.parent_path());
+        c.make(file);
+        log.clear();
+        {
+            PrefsStore store(file);
+            EXPECT_TRUE(contents(store).empty());
+            store.setInt("TotalMycoins", 100);
+            store.save();
+            EXPECT_EQ(store.getInt("TotalMycoins"), 100); // the run goes on in memory
+        }
+        EXPECT_EQ(errorCount(log), 1);
+        EXPECT_TRUE(log.contains("Preferences file '" + file.string() +
+                                 "' is not a regular file; starting with empty preferences that "
+                                 "are not saved this run"));
+        EXPECT_EQ(std::filesystem::status(file).type(), c.type);
+    }
 }
 
 } // namespace
