@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/Surface.h"
 
 #include <glm/vec2.hpp>
 #include <vector>
@@ -16,6 +17,9 @@ class TerrainCollider : public Collider {
     int samplesZ = 2;
     glm::vec2 size{10.0f, 10.0f};
     std::vector<float> heights;
+    /// What the ground is made of at each point, for the wheels; owned by the terrain that fills
+    /// this collider. Without one the ground counts as the collider's own surface.
+    const SurfaceMap* surfaceMap = nullptr;
 };
 
 } // namespace mh

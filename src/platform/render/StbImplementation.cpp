@@ -1,10 +1,6 @@
-// The single definition of the stb libraries the renderer uses.
+// The single definition of the stb libraries the renderer uses (stb_image's is the terrain's).
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
