@@ -12,6 +12,8 @@ find_package(Bullet REQUIRED)
 find_package(OpenAL REQUIRED)
 find_package(TinyGLTF REQUIRED)
 find_package(SDL2 REQUIRED)
+# The map generator writes 16-bit height images.
+find_package(PNG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 
 # Header-only packages without a CMake config of their own.
