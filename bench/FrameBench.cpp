@@ -1,5 +1,6 @@
 // Cost of one whole headless frame (start-up of nothing new, fixed steps with physics, every
 // behaviour's hooks, two GUI passes) in each kind of scene, at the fixed step of 1/60 s.
+#include "app/MudhaulGame.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
@@ -16,7 +17,8 @@ void BM_HeadlessFrame(benchmark::State& state, const char* scene) {
     Log::setEcho(false);
     RuntimeConfig config;
     config.scripted = true;
-    Runtime runtime(config);
+    const MudhaulGame game;
+    Runtime runtime(game, config);
     Prefs::setInt("CarrerModeCurrentLevel", 3);
     Prefs::setInt("CurrentVehicle", 2);
     Prefs::setInt("Selecttheme", 1);

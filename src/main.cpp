@@ -1,3 +1,7 @@
+#include "app/MudhaulGame.h"
 #include "platform/app/App.h"
 
-int main(int argc, char** argv) { return mh::App::main(argc, argv); }
+int main(int argc, char** argv) {
+    const mh::MudhaulGame game;
+    return mh::App::main(argc, argv, game);
+}

@@ -52,7 +52,7 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     return std::pair{w, h};
 }
 
-int runScript(const AppOptions& options) {
+int runScript(const AppOptions& options, const Game& game) {
     std::ifstream file(*options.script);
     if (!file) {
         std::cerr << "Cannot read the script " << options.script->string() << "\n";
@@ -60,14 +60,14 @@ int runScript(const AppOptions& options) {
     }
     Log::setEcho(false);
     Random::seed(1);
-    Runtime runtime(runtimeConfigFor(options));
+    Runtime runtime(game, runtimeConfigFor(options));
     ScriptRunner runner(runtime, options.step, std::cout);
     return runner.run(file) == 0 ? 0 : 1;
 }
 
 } // namespace
 
-int App::main(int argc, char** argv) {
+int App::main(int argc, char** argv, const Game& game) {
     AppOptions options;
     CLI::App cli{"Mudhaul: off-road trucks against the clock, in races and in free roam."};
     cli.set_version_flag("--version", std::string("mudhaul ") + MUDHAUL_VERSION);
@@ -113,11 +113,11 @@ int App::main(int argc, char** argv) {
     if (!options.moreGamesUrl.empty()) Links::settings().moreGamesUrl = options.moreGamesUrl;
     LogFile logFile(options.logFile);
 
-    if (options.script) return runScript(options);
-    if (!options.headless) return runWindowed(options);
+    if (options.script) return runScript(options, game);
+    if (!options.headless) return runWindowed(options, game);
     if (options.screenshot || options.scene)
         Log::warning("--screenshot and --scene need a window; ignored in a headless run.");
-    return runHeadless(options);
+    return runHeadless(options, game);
 }
 
 } // namespace mh

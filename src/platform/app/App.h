@@ -2,10 +2,12 @@
 
 namespace mh {
 
-/// The mudhaul program: parses the command line and runs the chosen mode.
+class Game;
+
+/// The program: parses the command line and runs the chosen mode of the game.
 class App {
 public:
-    static int main(int argc, char** argv);
+    static int main(int argc, char** argv, const Game& game);
 };
 
 } // namespace mh

@@ -9,9 +9,9 @@
 
 namespace mh {
 
-int runHeadless(const AppOptions& options) {
+int runHeadless(const AppOptions& options, const Game& game) {
     RuntimeConfig config = runtimeConfigFor(options);
-    Runtime runtime(config);
+    Runtime runtime(game, config);
     Connection announce = runtime.engine().sceneLoaded.connect([](const std::string& name) {
         std::printf("%8.3f s  scene \"%s\"\n", Time::time(), name.c_str());
     });

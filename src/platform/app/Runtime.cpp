@@ -8,14 +8,11 @@
 #include "platform/store/DeviceClock.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Gui.h"
-#include "rewards/CloudClockBuilder.h"
-#include "rewards/RewardSettings.h"
-#include "scenes/SceneCatalog.h"
 
 namespace mh {
 
-Runtime::Runtime(const RuntimeConfig& config) {
-    registerGameScenes(registry_);
+Runtime::Runtime(const Game& game, const RuntimeConfig& config) : game_(game) {
+    game.registerScenes(registry_);
     prefs_ = std::make_unique<PrefsStore>(config.prefsPath);
     Prefs::setCurrent(prefs_.get());
     if (config.scripted) {
@@ -28,12 +25,7 @@ Runtime::Runtime(const RuntimeConfig& config) {
         ads_ = std::make_unique<HouseAdService>();
     }
     AdService::setCurrent(ads_.get());
-    // A scripted session never reaches off the machine unless it names its time sources.
-    RewardSettings& rewards = RewardSettings::current();
-    rewards = RewardSettings{};
-    rewards.setTimeSources(config.timeSources);
-    rewards.useDeviceClock = config.deviceClock || (config.scripted && config.timeSources.empty());
-    CloudClockBuilder::reset();
+    game.configure(config);
     http_ = std::make_unique<Http>(config.http);
     Http::setCurrent(http_.get());
     Input::reset();
@@ -58,7 +50,7 @@ Runtime::~Runtime() {
     Links::setOpener(nullptr);
 }
 
-void Runtime::boot() { engine_->loadSceneNow(kStartupSceneName); }
+void Runtime::boot() { engine_->loadSceneNow(game_.startupScene()); }
 
 void Runtime::frame(float unscaledDelta) {
     if (beforeFrame) beforeFrame(unscaledDelta);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/app/Game.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
 #include "platform/core/SceneRegistry.h"
@@ -24,9 +25,9 @@ struct RuntimeConfig {
     /// start the device clock at a fixed time.
     bool scripted = false;
     HttpSettings http;
-    /// Web time sources of the reward clock (empty: the built-in ones).
+    /// Web time sources of the game's clock (empty: the game's built-in ones).
     std::vector<std::string> timeSources;
-    /// The reward clock reads the device clock; scripted runs do so unless sources are given.
+    /// The game's clock reads the device clock; scripted runs do so unless sources are given.
     bool deviceClock = false;
 };
 
@@ -34,7 +35,7 @@ struct RuntimeConfig {
 /// frame. The window and the script runner both drive one of these.
 class Runtime {
 public:
-    explicit Runtime(const RuntimeConfig& config);
+    Runtime(const Game& game, const RuntimeConfig& config);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -43,6 +44,7 @@ public:
     void boot();
     void frame(float unscaledDelta);
 
+    const Game& game() const { return game_; }
     Engine& engine() { return *engine_; }
     PrefsStore& prefs() { return *prefs_; }
     const SceneRegistry& registry() const { return registry_; }
@@ -53,6 +55,7 @@ public:
     std::function<void(float)> beforeFrame;
 
 private:
+    const Game& game_;
     SceneRegistry registry_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<AdService> ads_;

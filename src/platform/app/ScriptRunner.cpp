@@ -14,7 +14,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiTree.h"
-#include "scenes/SceneCatalog.h"
 
 #include <chrono>
 #include <cmath>

@@ -11,11 +11,6 @@
 #include "platform/render/Window.h"
 #include "platform/render/WindowInput.h"
 #include "platform/services/HouseAdService.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "scenes/UiBuilders.h"
-#include "state/GameConfigs.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -24,44 +19,25 @@
 namespace mh {
 namespace {
 
-/// Over every screen's own canvases.
-constexpr int kAdvertSortingOrder = 1000;
 /// Frames a screenshot run takes when --frames is not given: through the start-up into the menu.
 constexpr long kDefaultScreenshotFrames = 90;
 /// The pace of the frame loop when the display does not wait for the swap.
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
 void openSceneDirectly(Runtime& runtime, const std::string& name) {
-    // The start-up object would open the menu over it a second later.
-    if (GameConfigs* configs = GameConfigs::Instance.get()) configs->cancelInvoke("LoadMenu");
+    runtime.game().skipStartup();
     runtime.engine().loadSceneNow(name); // an unknown name is logged and the start-up stays
 }
 
 } // namespace
 
-void decorateHouseAdvert(GameObject& overlay) {
-    overlay.addComponent<Canvas>().sortingOrder = kAdvertSortingOrder;
-    auto& rt = overlay.addComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = rt.pivot = {0.0f, 0.0f};
-    rt.sizeDelta = Canvas::kReferenceResolution;
-    uib::fullPanel(overlay, "Backdrop", {0.02f, 0.03f, 0.05f, 0.9f});
-    GameObject& card = uib::panel(overlay, "Card", {0, 0}, {1100, 620}, {0.86f, 0.42f, 0.1f, 1.0f});
-    uib::text(card, "Title", "Mudhaul", {0, 130}, {1000, 200}, 150);
-    uib::text(card, "Tagline", "Off-road trucks against the clock", {0, -10}, {1000, 80}, 50);
-    uib::text(card, "Hint", "Esc to close", {0, -210}, {1000, 60}, 36, {1.0f, 1.0f, 1.0f, 0.75f});
-    GameObject& close = uib::button(card, "Close", "X", {500, 260}, {80, 80});
-    close.getComponent<Button>()->onClick.addListener([target = Ref<GameObject>(overlay)] {
-        if (GameObject* go = target.get()) Engine::current().destroy(*go);
-    });
-}
-
-int runWindowed(const AppOptions& options) {
+int runWindowed(const AppOptions& options, const Game& game) {
     std::string whyNot;
     auto window = Window::open("Mudhaul", {options.windowWidth, options.windowHeight}, whyNot,
                                options.screenshot.has_value());
     if (!window) {
         Log::warning(whyNot + "; running headless.");
-        return runHeadless(options);
+        return runHeadless(options, game);
     }
     RendererConfig rendererConfig;
     rendererConfig.dataDirectory = AssetPaths::dataDirectory();
@@ -70,12 +46,12 @@ int runWindowed(const AppOptions& options) {
         Log::warning("The renderer cannot start; running headless.");
         renderer.reset();
         window.reset();
-        return runHeadless(options);
+        return runHeadless(options, game);
     }
 
-    Runtime runtime(runtimeConfigFor(options));
+    Runtime runtime(game, runtimeConfigFor(options));
     if (auto* house = dynamic_cast<HouseAdService*>(&AdService::current()))
-        house->setOverlayDecorator(decorateHouseAdvert);
+        house->setOverlayDecorator([&game](GameObject& overlay) { game.decorateHouseAdvert(overlay); });
 
     // Only windowed runs make sound; headless runs, scripts and tests never open a device.
     AudioDevice audioDevice;

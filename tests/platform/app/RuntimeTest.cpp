@@ -1,3 +1,4 @@
+#include "app/MudhaulGame.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
@@ -24,7 +25,8 @@ TEST(RuntimeTest, TheStoreCommitsAtSceneChangesAndWhenTheGameGoesToTheBackground
     config.scripted = true;
     config.prefsPath = dir / "prefs.sqlite";
     {
-        Runtime runtime(config);
+        const MudhaulGame game;
+        Runtime runtime(game, config);
         runtime.boot();
         Prefs::setInt("A", 1);
         EXPECT_EQ(onDisk(config.prefsPath, "A"), 0); // still only in memory

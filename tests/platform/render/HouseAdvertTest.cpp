@@ -1,4 +1,4 @@
-#include "platform/app/WindowRun.h"
+#include "app/HouseAdvertFace.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/ui/Button.h"
@@ -12,7 +12,7 @@ namespace {
 class HouseAdvertTest : public EngineFixture {
 protected:
     HouseAdvertTest() {
-        ads.setOverlayDecorator(decorateHouseAdvert);
+        ads.setOverlayDecorator(buildHouseAdvertFace);
         ads.initialize();
     }
     HouseAdService ads;

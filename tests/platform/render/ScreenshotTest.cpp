@@ -1,4 +1,4 @@
-#include "platform/app/WindowRun.h"
+#include "app/HouseAdvertFace.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshShape.h"
 #include "platform/render/Renderer.h"
@@ -147,7 +147,7 @@ TEST_F(ScreenshotTest, TheHouseAdvertDrawsItsCardOverTheScreen) {
             colors::white;
     });
     HouseAdService ads;
-    ads.setOverlayDecorator(decorateHouseAdvert);
+    ads.setOverlayDecorator(buildHouseAdvertFace);
     ads.initialize();
     ads.showInterstitial();
     RgbaImage img = draw();

@@ -1,5 +1,6 @@
 #include "support/app/ScriptSession.h"
 
+#include "app/MudhaulGame.h"
 #include "platform/app/Runtime.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,8 @@ ScriptResult runScript(const std::string& script, const std::string& prefsPath,
     std::istringstream in(script);
     ScriptResult result;
     {
-        Runtime runtime(config);
+        const MudhaulGame game;
+        Runtime runtime(game, config);
         ScriptRunner runner(runtime, 1.0f / 60.0f, out);
         runner.run(in);
         result.failed = runner.failed();

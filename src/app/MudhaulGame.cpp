@@ -1,0 +1,32 @@
+#include "app/MudhaulGame.h"
+
+#include "app/HouseAdvertFace.h"
+#include "platform/app/Runtime.h"
+#include "rewards/CloudClockBuilder.h"
+#include "rewards/RewardSettings.h"
+#include "scenes/SceneCatalog.h"
+#include "state/GameConfigs.h"
+
+namespace mh {
+
+void MudhaulGame::registerScenes(SceneRegistry& registry) const { registerGameScenes(registry); }
+
+std::string MudhaulGame::startupScene() const { return kStartupSceneName; }
+
+void MudhaulGame::configure(const RuntimeConfig& config) const {
+    // A scripted session never reaches off the machine unless it names its time sources.
+    RewardSettings& rewards = RewardSettings::current();
+    rewards = RewardSettings{};
+    rewards.setTimeSources(config.timeSources);
+    rewards.useDeviceClock = config.deviceClock || (config.scripted && config.timeSources.empty());
+    CloudClockBuilder::reset();
+}
+
+void MudhaulGame::decorateHouseAdvert(GameObject& overlay) const { buildHouseAdvertFace(overlay); }
+
+void MudhaulGame::skipStartup() const {
+    // The start-up object would open the menu over the chosen scene a second later.
+    if (GameConfigs* configs = GameConfigs::Instance.get()) configs->cancelInvoke("LoadMenu");
+}
+
+} // namespace mh

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace mh {
+
+class GameObject;
+class SceneRegistry;
+struct RuntimeConfig;
+
+/// What the run modes need from the game they run. The platform knows no scene or behaviour of
+/// its own; the program's composition root hands it one of these.
+class Game {
+public:
+    virtual ~Game() = default;
+
+    /// Registers every scene of the game under its name.
+    virtual void registerScenes(SceneRegistry& registry) const = 0;
+    /// The first scene of every run.
+    virtual std::string startupScene() const = 0;
+    /// Sets the game's own services up for a new runtime (the store is already current).
+    virtual void configure(const RuntimeConfig& config) const = 0;
+    /// Fills the house advert's full-screen overlay of a windowed run.
+    virtual void decorateHouseAdvert(GameObject& overlay) const = 0;
+    /// Called just before a scene named on the command line replaces the start-up scene, so the
+    /// start-up does not open its own next scene over it.
+    virtual void skipStartup() const = 0;
+};
+
+} // namespace mh
