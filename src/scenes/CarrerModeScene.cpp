@@ -65,8 +65,8 @@ void levelContent(GameObject& level, const DataReader& reader, const nlohmann::j
 
 void buildCarrerModeScene(Scene& scene) {
     const nlohmann::json data = loadLevelFile("career.json");
-    const DataReader reader("career.json");
-    ground(scene);
+    // Everything the level file places stands on the ground of its map.
+    const DataReader reader("career.json", &ground(scene, data, "career"));
     effects(scene);
     // First in the scene: it shows the truck before the follow camera looks for it.
     auto& manager = scene.createObject("NewGameManager").addComponent<NewGameManager>();

@@ -17,8 +17,8 @@ constexpr int kTrucks = 5;
 
 void buildFreeModeScene(Scene& scene) {
     const nlohmann::json data = loadLevelFile("free.json");
-    const DataReader reader("free.json");
-    ground(scene);
+    // Everything the level file places stands on the ground of its map.
+    const DataReader reader("free.json", &ground(scene, data, "free"));
     effects(scene);
     auto& theme = scene.createObject("FreeModeTheme").addComponent<FreeModeTheme>();
     auto& coinsound = scene.createObject("Coinsound").addComponent<AudioSource>();

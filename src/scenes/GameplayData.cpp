@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
+#include "platform/terrain/TerrainMap.h"
 
 #include <cmath>
 #include <cstdint>
@@ -81,18 +82,30 @@ std::vector<glm::vec3> DataReader::points(const json& data, const char* key,
     const json& items = list(data, key);
     for (std::size_t i = 0; i < items.size(); ++i)
         if (auto p = vec3(items[i], where + "." + key + "[" + std::to_string(i) + "]"))
-            out.push_back(*p);
+            out.push_back(onGround(*p));
     return out;
 }
 
 std::optional<glm::vec3> DataReader::point(const json& data, const char* key,
                                            const std::string& where) const {
+    if (auto p = extent(data, key, where)) return onGround(*p);
+    return std::nullopt;
+}
+
+std::optional<glm::vec3> DataReader::extent(const json& data, const char* key,
+                                            const std::string& where) const {
     if (!data.is_object() || !data.contains(key)) return std::nullopt;
     return vec3(data[key], where + "." + key);
 }
 
+glm::vec3 DataReader::onGround(glm::vec3 local) const {
+    if (ground_) local.y += ground_->height(local.x, local.z);
+    return local;
+}
+
 Pose DataReader::pose(const json& data, const Pose& fallback, const std::string& where) const {
     Pose out = fallback;
+    out.position = onGround(out.position);
     if (auto p = point(data, "position", where)) out.position = *p;
     if (data.is_object() && data.contains("yaw")) {
         if (auto yaw = coordinate(data["yaw"]))

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace mh {
+class TerrainMap;
+} // namespace mh
+
 // Level content read at run time from data/levels/*.json. Reading never fails the scene: a
 // missing or broken file logs one error and yields nothing, a bad entry logs one and is skipped.
 namespace mh::gameplay {
@@ -22,7 +26,10 @@ struct Pose {
 /// Readers of one value of a parsed file; `where` names it in the log line of a bad value.
 class DataReader {
 public:
-    explicit DataReader(std::string file) : file_(std::move(file)) {}
+    /// With a ground, the y of every point and pose counts from the ground beneath it, so a
+    /// level written flat sits on the hills of its map.
+    explicit DataReader(std::string file, const TerrainMap* ground = nullptr)
+        : file_(std::move(file)), ground_(ground) {}
 
     /// data[key], or null when absent.
     const nlohmann::json& field(const nlohmann::json& data, const char* key) const;
@@ -35,12 +42,18 @@ public:
     std::optional<glm::vec3> point(const nlohmann::json& data, const char* key,
                                    const std::string& where) const;
     Pose pose(const nlohmann::json& data, const Pose& fallback, const std::string& where) const;
+    /// A size or other vector that is not a place: never raised onto the ground.
+    std::optional<glm::vec3> extent(const nlohmann::json& data, const char* key,
+                                    const std::string& where) const;
+    /// `local` raised by the ground height at its x, z (unchanged without a ground).
+    glm::vec3 onGround(glm::vec3 local) const;
     std::string text(const nlohmann::json& data, const char* key, std::string fallback) const;
     int integer(const nlohmann::json& data, const char* key, int fallback) const;
 
 private:
     std::optional<glm::vec3> vec3(const nlohmann::json& value, const std::string& where) const;
     std::string file_;
+    const TerrainMap* ground_;
 };
 
 } // namespace mh::gameplay

@@ -69,15 +69,6 @@ GameObject& template_(GameObject& holder, std::string name, Color color, float s
 
 } // namespace
 
-GameObject& ground(Scene& scene) {
-    GameObject& g = scene.createObject("Ground");
-    g.transform().setPosition({0, -0.5f, 0});
-    g.addComponent<BoxCollider>().size = {6000, 1, 6000};
-    shape(g, MeshShape::Kind::Box, {6000, 1, 6000}, {0.42f, 0.33f, 0.2f, 1}).surface =
-        MeshShape::Surface::Ground;
-    return g;
-}
-
 void effects(Scene& scene) {
     GameObject& holder = scene.createObject("Templates");
     holder.setActive(false); // templates are copied, never shown themselves
@@ -158,7 +149,7 @@ void props(GameObject& parent, const DataReader& reader, const nlohmann::json& l
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = where + ".props[" + std::to_string(i) + "]";
         auto position = reader.point(list[i], "position", at);
-        auto size = reader.point(list[i], "size", at);
+        auto size = reader.extent(list[i], "size", at);
         if (!position || !size) continue;
         GameObject& p = parent.addChild("Prop");
         p.transform().setPosition(*position);

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Color.h"
 #include "scenes/GameplayData.h"
+#include "scenes/GameplayGround.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,6 @@ class Scene;
 // Objects a behaviour's field refers to carry that field's name.
 namespace mh::gameplay {
 
-GameObject& ground(Scene& scene);
 /// The effect templates (a checkpoint burst and a finish burst) under a hidden holder, and
 /// the ParticleActivate object that holds them.
 void effects(Scene& scene);

@@ -19,8 +19,8 @@ constexpr int kTrucks = 5;
 
 void buildMainLevelScene(Scene& scene) {
     const nlohmann::json data = loadLevelFile("mainlevel.json");
-    const DataReader reader("mainlevel.json");
-    ground(scene);
+    // Everything the level file places stands on the ground of its map.
+    const DataReader reader("mainlevel.json", &ground(scene, data, "career"));
     effects(scene);
     auto& setup = scene.createObject("Spawnerpoints").addComponent<Spawnerpoints>();
 

@@ -21,8 +21,8 @@ constexpr int kTrucks = 5;
 
 void buildRaceModeScene(Scene& scene) {
     const nlohmann::json data = loadLevelFile("race.json");
-    const DataReader reader("race.json");
-    ground(scene);
+    // Everything the level file places stands on the ground of its map.
+    const DataReader reader("race.json", &ground(scene, data, "race"));
     effects(scene);
     // Before the countdown in the scene, so the opponent is shown when the countdown starts.
     auto& race = scene.createObject("RaceModeTheme").addComponent<RaceModeTheme>();
