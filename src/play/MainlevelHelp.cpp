@@ -1,6 +1,7 @@
 #include "play/MainlevelHelp.h"
 
 #include "platform/store/Prefs.h"
+#include "platform/vehicle/PlayerControlGate.h"
 #include "play/PlayHelpers.h"
 
 namespace mh {
@@ -9,9 +10,11 @@ void MainlevelHelp::awake() {
     const bool firstLevel = Prefs::getInt("CarrerModeCurrentLevel") == 1;
     play::setShown(help, firstLevel);
     play::setShown(mobilecontrols, !firstLevel);
+    if (firstLevel) PlayerControlGate::hold(*this, PlayerControlGate::Reason::Help);
 }
 
 void MainlevelHelp::Help() {
+    PlayerControlGate::release(*this, PlayerControlGate::Reason::Help);
     play::setShown(help, false);
     play::setShown(mobilecontrols, true);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Gui.h"
+#include "platform/vehicle/PlayerControlGate.h"
 #include "play/PlayHelpers.h"
 #include "state/Loading.h"
 
@@ -89,6 +90,7 @@ void TimeManager::Calltofail() {
     if (!istimezero) return;
     Log::info("Fail..");
     play::setFrozen(Player.get(), true);
+    PlayerControlGate::hold(*this, PlayerControlGate::Reason::TimeUp);
     play::setShown(levelfail, true);
     play::setShown(Mobilecontrols, false);
     istimezero = false;
@@ -97,6 +99,7 @@ void TimeManager::Calltofail() {
 void TimeManager::ContinueBtn() {
     play::setShown(Mobilecontrols, true);
     guiTime = 60.0f;
+    PlayerControlGate::release(*this, PlayerControlGate::Reason::TimeUp);
     play::setFrozen(Player.get(), false);
     play::setShown(levelfail, false);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/store/Prefs.h"
+#include "platform/vehicle/PlayerControlGate.h"
 #include "platform/vehicle/TrafficCar.h"
 #include "play/PlayHelpers.h"
 
@@ -20,6 +21,7 @@ void helpnew::awake() {
         calltoThree();
     } else {
         play::setShown(help, true);
+        PlayerControlGate::hold(*this, PlayerControlGate::Reason::Help);
         Prefs::setInt("Helpfirsrtime", 2);
     }
 }
@@ -37,10 +39,13 @@ void helpnew::setOpponentDriving(bool driving) {
 void helpnew::Help() {
     Time::setTimeScale(1.0f);
     play::setShown(help, false);
+    PlayerControlGate::release(*this, PlayerControlGate::Reason::Help);
+    PlayerControlGate::hold(*this, PlayerControlGate::Reason::Countdown);
     invoke("calltoThree", 0.1f);
 }
 
 void helpnew::calltoThree() {
+    PlayerControlGate::hold(*this, PlayerControlGate::Reason::Countdown);
     play::setShown(Three, true);
     invoke("CalltoTwo", kStepSeconds);
 }
@@ -66,6 +71,7 @@ void helpnew::CalltoGo() {
 void helpnew::CalltoGameStart() {
     play::setShown(Go, false);
     play::setShown(mobilecontrols, true);
+    PlayerControlGate::release(*this, PlayerControlGate::Reason::Countdown);
     setOpponentDriving(true);
 }
 

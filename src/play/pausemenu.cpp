@@ -3,7 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
+#include "platform/vehicle/PlayerControlGate.h"
 #include "play/PlayHelpers.h"
 #include "state/GameConfigs.h"
 
@@ -21,13 +22,15 @@ void pausemenu::start() {
 }
 
 void pausemenu::update() {
-    if (!Input::getKeyDown("Escape")) return;
+    if (!InputBindings::current().pause.pressed()) return;
     if (Time::timeScale() == 0.0f) {
         Time::setTimeScale(1.0f);
+        PlayerControlGate::release(*this, PlayerControlGate::Reason::Pause);
         play::setShown(ResumeMenuParent, false);
         play::setShown(Pausemenu, true);
     } else {
         Time::setTimeScale(0.0f);
+        PlayerControlGate::hold(*this, PlayerControlGate::Reason::Pause);
         play::setShown(Pausemenu, false);
         play::setShown(ResumeMenuParent, true);
     }
@@ -38,11 +41,13 @@ void pausemenu::OnButtonClick(const std::string& ButtonName) {
     if (ButtonName == "Pause") {
         showAd();
         Time::setTimeScale(0.0f);
+        PlayerControlGate::hold(*this, PlayerControlGate::Reason::Pause);
         play::setShown(Pausemenu, false);
         play::setShown(ResumeMenuParent, true);
         play::setShown(Mobilecontrols, false);
     } else if (ButtonName == "Resume") {
         Time::setTimeScale(1.0f);
+        PlayerControlGate::release(*this, PlayerControlGate::Reason::Pause);
         play::setShown(ResumeMenuParent, false);
         play::setShown(Pausemenu, true);
         play::setShown(Mobilecontrols, true);

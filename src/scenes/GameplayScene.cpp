@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/Minimap.h"
+#include "platform/vehicle/PlayerController.h"
 #include "platform/vehicle/TrafficCar.h"
 #include "platform/vehicle/Truck.h"
 #include "platform/vehicle/VehicleFollowCamera.h"
@@ -88,7 +89,9 @@ GameObject& truck(Scene& scene, std::string name, int index, bool playerDriven) 
     GameObject& t = scene.createObject(std::move(name));
     t.setTag("Vehicle");
     t.setActive(false);
-    t.addComponent<Truck>().playerInput = playerDriven;
+    // The driver first, so each physics step drives with the controls of that same step.
+    if (playerDriven) t.addComponent<PlayerController>();
+    t.addComponent<Truck>();
     truckLook(t, truckPaint(index));
     return t;
 }

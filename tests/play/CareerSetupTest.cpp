@@ -106,7 +106,7 @@ TEST_F(CareerSetupTest, ThePlacedTruckDrivesOnFromItsStartPoint) {
     simulate(1.0);
     EXPECT_NEAR(glm::distance(trucks[1]->transform().position(), points[2]->transform().position()),
                 0.0f, 0.05f);
-    trucks[1]->getComponent<Truck>()->throttle = 1;
+    trucks[1]->getComponent<Truck>()->input.throttle = 1;
     simulate(1.0);
     EXPECT_GT(glm::distance(trucks[1]->transform().position(), points[2]->transform().position()),
               2.0f);

@@ -130,7 +130,7 @@ TEST_F(CheckpointTest, AChainEndsAtItsCountWithCoinsAndTheFinish) {
 
 TEST_F(CheckpointTest, TheTruckReallyDrivesThroughTheChain) {
     level(2, 2);
-    truckObject->getComponent<Truck>()->throttle = 1;
+    truckObject->getComponent<Truck>()->input.throttle = 1;
     simulate(8.0);
     EXPECT_TRUE(log.contains("levelWin....."));
     EXPECT_EQ(store->getInt("Levelcoins"), 200);

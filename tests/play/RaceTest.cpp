@@ -32,7 +32,6 @@ protected:
             opponent = &truck(s, "Aicars0", {5, 0, 0});
             opponent->setTag("AI");
             ai = &opponent->addComponent<TrafficCar>();
-            ai->throttle = 1;
             auto& lost = opponent->addComponent<RaceModeDestination>();
             GameObject& ui = s.createObject("UI");
             controls = &ui.addChild("Mobilecontrols");
@@ -71,8 +70,8 @@ TEST_F(RaceTest, AnOpponentArrivingFirstLosesTheRace) {
 
 TEST_F(RaceTest, ThePlayerArrivingFirstWins) {
     race();
-    player->getComponent<Truck>()->throttle = 1;
-    ai->throttle = 0.5f;
+    player->getComponent<Truck>()->input.throttle = 1;
+    ai->settings.cruiseSpeed = 8.0f;
     simulate(9.0);
     EXPECT_TRUE(log.contains("Level Complete"));
     EXPECT_FALSE(log.contains("level fail heare")); // the destination was gone when it arrived

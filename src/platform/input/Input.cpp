@@ -1,27 +1,17 @@
 #include "platform/input/Input.h"
 
+#include "platform/input/InputBindings.h"
+
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
 namespace mh {
 namespace {
 
-struct AxisKeys {
-    const char* negative;
-    const char* positive;
-    const char* altNegative;
-    const char* altPositive;
-};
-
-// Key axes as a keyboard player expects them.
-const std::map<std::string, AxisKeys, std::less<>> kKeyAxes = {
-    {"Horizontal", {"A", "D", "Left", "Right"}},
-    {"Vertical", {"S", "W", "Down", "Up"}},
-};
-
-// Smoothed key axes move towards their target at this rate per second.
-constexpr float kAxisSensitivity = 3.0f;
+// The key axes, from the player's bindings.
+constexpr std::array<const char*, 2> kKeyAxes{"Horizontal", "Vertical"};
 
 struct InputState {
     std::set<std::string, std::less<>> held;
@@ -44,14 +34,19 @@ InputState& state() {
 }
 
 float rawKeyAxis(std::string_view name) {
-    auto it = kKeyAxes.find(name);
-    if (it == kKeyAxes.end()) return 0.0f;
-    auto& s = state();
-    const AxisKeys& k = it->second;
-    float v = 0.0f;
-    if (s.held.contains(k.positive) || s.held.contains(k.altPositive)) v += 1.0f;
-    if (s.held.contains(k.negative) || s.held.contains(k.altNegative)) v -= 1.0f;
-    return v;
+    const InputBindings& b = InputBindings::current();
+    const Binding* negative = nullptr;
+    const Binding* positive = nullptr;
+    if (name == "Horizontal") {
+        negative = &b.steerLeft;
+        positive = &b.steerRight;
+    } else if (name == "Vertical") {
+        negative = &b.brake;
+        positive = &b.throttle;
+    } else {
+        return 0.0f;
+    }
+    return (positive->held() ? 1.0f : 0.0f) - (negative->held() ? 1.0f : 0.0f);
 }
 
 } // namespace
@@ -95,10 +90,10 @@ void Input::beginFrame(float unscaledDelta) {
     s.mouseUp = s.pendingMouseUp;
     s.mouseHeld = (s.mouseHeld | s.mouseDown) & ~s.mouseUp;
     s.pendingMouseDown = s.pendingMouseUp = 0;
-    for (auto& [name, keys] : kKeyAxes) {
+    for (const char* name : kKeyAxes) {
         float target = rawKeyAxis(name);
         float& v = s.smoothed[name];
-        float step = kAxisSensitivity * unscaledDelta;
+        float step = InputBindings::current().steeringSensitivity * unscaledDelta;
         // Reversing direction snaps through zero, as players expect from a key axis.
         if (target != 0.0f && v * target < 0.0f) v = 0.0f;
         v = v < target ? std::min(target, v + step) : std::max(target, v - step);

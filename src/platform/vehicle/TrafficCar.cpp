@@ -1,19 +1,14 @@
 #include "platform/vehicle/TrafficCar.h"
 
 #include "platform/core/Engine.h"
-#include "platform/math/MathUtil.h"
+#include "platform/core/Time.h"
 #include "platform/vehicle/Truck.h"
 
-#include <cmath>
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 #include <limits>
 
 namespace mh {
 namespace {
-
-// Steering is full at this angle between heading and waypoint.
-constexpr float kFullSteerDegrees = 30.0f;
 
 float flatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec3(a.x - b.x, 0.0f, a.z - b.z));
@@ -26,7 +21,8 @@ bool TrafficCar::finished() const {
 }
 
 void TrafficCar::onDisable() {
-    if (auto* truck = gameObject().getComponent<Truck>()) truck->throttle = truck->steering = 0.0f;
+    if (auto* truck = gameObject().getComponent<Truck>()) truck->input = {};
+    driver_.reset();
 }
 
 void TrafficCar::fixedUpdate() {
@@ -44,7 +40,7 @@ void TrafficCar::fixedUpdate() {
                 }
     }
     if (!path || path->points.empty()) {
-        truck->throttle = truck->steering = 0.0f;
+        truck->input = {};
         return;
     }
     const auto& points = path->points;
@@ -56,22 +52,11 @@ void TrafficCar::fixedUpdate() {
                 waypoint = i;
             }
     }
-    while (waypoint < int(points.size()) && flatDistance(points[waypoint], pos) < arriveDistance)
-        ++waypoint;
-    if (waypoint >= int(points.size())) {
-        truck->throttle = truck->steering = 0.0f;
-        return;
-    }
-    glm::vec3 to = points[waypoint] - pos;
-    glm::vec3 fwd = transform().forward();
-    to.y = fwd.y = 0;
-    if (glm::length(to) < 1e-4f || glm::length(fwd) < 1e-4f) return;
-    to = glm::normalize(to);
-    fwd = glm::normalize(fwd);
-    // Positive about +y turns toward +x: a waypoint to the right steers right.
-    float angle = glm::degrees(std::atan2(glm::cross(fwd, to).y, glm::dot(fwd, to)));
-    truck->steering = clamp(angle / kFullSteerDegrees, -1.0f, 1.0f);
-    truck->throttle = throttle * (1.0f - 0.5f * std::abs(truck->steering));
+    std::size_t next = std::size_t(std::min(waypoint, int(points.size())));
+    driver_.settings = settings;
+    truck->input = driver_.drive({pos, transform().forward(), truck->speed()}, points, next, true,
+                                 Time::deltaTime());
+    waypoint = int(next);
 }
 
 } // namespace mh

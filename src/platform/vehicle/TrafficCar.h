@@ -2,21 +2,20 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/vehicle/PursuitDriver.h"
 #include "platform/vehicle/WaypointPath.h"
 
 namespace mh {
 
-/// The computer's driver of the Truck on its object: while enabled it steers along a waypoint
-/// path to its last point and stops there; switched off it lets go of the controls and the
-/// truck rolls to a stop.
+/// The computer's driver of the Truck on its object: while enabled it follows a waypoint path
+/// to its last point, braking for the corners ahead and backing out when stuck, and stops
+/// there; switched off it lets go of the controls and the truck rolls to a stop.
 class TrafficCar : public Behaviour {
     MH_COMPONENT(TrafficCar)
 
     /// Empty: the nearest shown path, looked up when the car first drives.
     Ref<WaypointPath> path;
-    float throttle = 0.8f;
-    /// How near a waypoint counts as reached, in metres.
-    float arriveDistance = 6.0f;
+    PursuitSettings settings;
     /// The waypoint driven at; -1: the nearest one, picked when the car first drives.
     int waypoint = -1;
 
@@ -25,6 +24,9 @@ class TrafficCar : public Behaviour {
 
     void fixedUpdate() override;
     void onDisable() override;
+
+private:
+    PursuitDriver driver_;
 };
 
 } // namespace mh

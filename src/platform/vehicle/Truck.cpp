@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -49,10 +48,6 @@ float Truck::speed() const {
 void Truck::fixedUpdate() {
     auto* rb = gameObject().getComponent<RigidBody>();
     if (!rb || rb->isKinematic) return;
-    if (playerInput) {
-        throttle = Input::getAxis("Vertical");
-        steering = Input::getAxis("Horizontal");
-    }
     const float dt = Time::deltaTime();
     const glm::vec3 fwd = flatForward(transform());
     if (fwd == glm::vec3(0.0f)) return;
@@ -61,14 +56,14 @@ void Truck::fixedUpdate() {
     float along = glm::dot(v, fwd);
     float side = glm::dot(v, right);
 
-    const float t = clamp(throttle, -1.0f, 1.0f);
+    const float t = clamp(input.throttle - input.brake, -1.0f, 1.0f);
     const float target = t >= 0 ? t * maxSpeed : t * reverseSpeed;
     const bool slowing = std::abs(target) < std::abs(along) || target * along < 0;
     along = moveTowards(along, target, (slowing ? braking : acceleration) * dt);
     side *= std::max(0.0f, 1.0f - grip * dt);
     rb->setVelocity(fwd * along + right * side + glm::vec3(0.0f, v.y, 0.0f));
 
-    const float yaw = clamp(steering, -1.0f, 1.0f) * glm::radians(turnRate) *
+    const float yaw = clamp(input.steer, -1.0f, 1.0f) * glm::radians(turnRate) *
                       clamp(along / kFullTurnSpeed, -1.0f, 1.0f);
     rb->setAngularVelocity({0.0f, yaw, 0.0f});
 }

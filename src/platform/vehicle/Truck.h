@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/vehicle/VehicleInput.h"
 
 #include <glm/vec3.hpp>
 
 namespace mh {
 
-/// A truck body: a rigid body on a box that stays upright, driven by `throttle` and `steering`
-/// that a controller sets (the player's axes, or a traffic car). Game code only shows, places
+/// A truck body: a rigid body on a box that stays upright, driven by the `input` that a
+/// controller sets (the player's devices, the traffic AI, the autopilot). Game code only shows, places
 /// and freezes it (through its RigidBody). Missing body and box are added when it wakes.
 class Truck : public Behaviour {
     MH_COMPONENT(Truck)
@@ -21,10 +22,8 @@ class Truck : public Behaviour {
     float braking = 14.0f;     // m/s², also when rolling without throttle
     float turnRate = 70.0f;    // degrees per second at speed
     float grip = 6.0f;         // per second: how fast a sideways slide dies out
-    /// Reads the "Vertical" and "Horizontal" axes into throttle and steering each step.
-    bool playerInput = false;
-    float throttle = 0.0f; // -1 (reverse) .. 1
-    float steering = 0.0f; // -1 (left) .. 1 (right)
+    /// Written each step by the one controller that drives this truck.
+    VehicleInput input;
 
     /// Forward speed in m/s (negative when reversing).
     float speed() const;

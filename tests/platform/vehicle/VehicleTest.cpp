@@ -41,19 +41,19 @@ TEST_F(VehicleTest, ATruckStandsOnItsBoxAndDrivesWhereItIsSteered) {
     EXPECT_NEAR(position().y, 0.0f, 0.05f);
     ASSERT_NE(truckObject->getComponent<RigidBody>(), nullptr);
 
-    truck->throttle = 1;
+    truck->input.throttle = 1;
     simulate(2.0);
     EXPECT_GT(position().z, 10.0f);
     EXPECT_NEAR(position().x, 0.0f, 0.05f);
     EXPECT_GT(truck->speed(), 12.0f);
 
-    truck->steering = 1; // right: toward +x
+    truck->input.steer = 1; // right: toward +x
     simulate(1.0);
     EXPECT_GT(position().x, 3.0f);
     EXPECT_NEAR(position().y, 0.0f, 0.1f); // stays on its wheels
 
-    truck->throttle = 0;
-    truck->steering = 0;
+    truck->input.throttle = 0;
+    truck->input.steer = 0;
     simulate(3.0);
     EXPECT_NEAR(truck->speed(), 0.0f, 0.05f);
 }
@@ -61,18 +61,10 @@ TEST_F(VehicleTest, ATruckStandsOnItsBoxAndDrivesWhereItIsSteered) {
 TEST_F(VehicleTest, AFrozenTruckIgnoresItsControls) {
     yard();
     truckObject->getComponent<RigidBody>()->isKinematic = true;
-    truck->throttle = 1;
+    truck->input.throttle = 1;
     simulate(1.0);
     EXPECT_NEAR(glm::length(position()), 0.0f, 0.05f);
     truckObject->getComponent<RigidBody>()->isKinematic = false;
-    simulate(1.0);
-    EXPECT_GT(position().z, 2.0f);
-}
-
-TEST_F(VehicleTest, ThePlayersTruckReadsTheDrivingAxes) {
-    yard();
-    truck->playerInput = true;
-    Input::holdAxis("Vertical", 1.0f);
     simulate(1.0);
     EXPECT_GT(position().z, 2.0f);
 }
@@ -99,7 +91,7 @@ TEST_F(VehicleTest, ATrafficCarDrivesItsPathOnlyWhileSwitchedOn) {
     ai->waypoint = 0;
     simulate(1.0);
     ai->setEnabled(false);
-    EXPECT_EQ(truck->throttle, 0.0f);
+    EXPECT_EQ(truck->input.throttle, 0.0f);
     simulate(3.0);
     EXPECT_NEAR(truck->speed(), 0.0f, 0.1f);
 }
