@@ -4,6 +4,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "state/PrefKeys.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +20,9 @@ void BM_HeadlessFrame(benchmark::State& state, const char* scene) {
     config.scripted = true;
     const MudhaulGame game;
     Runtime runtime(game, config);
-    Prefs::setInt("CarrerModeCurrentLevel", 3);
-    Prefs::setInt("CurrentVehicle", 2);
-    Prefs::setInt("Selecttheme", 1);
+    Prefs::setInt(prefkeys::CarrerModeCurrentLevel, 3);
+    Prefs::setInt(prefkeys::CurrentVehicle, 2);
+    Prefs::setInt(prefkeys::Selecttheme, 1);
     runtime.boot();
     runtime.engine().loadSceneNow(scene);
     for (int i = 0; i < 30; ++i) runtime.frame(kStep); // past the first frame's start hooks

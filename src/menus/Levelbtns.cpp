@@ -7,6 +7,7 @@
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
 #include "state/Loading.h"
+#include "state/PrefKeys.h"
 
 #include <string>
 
@@ -32,17 +33,17 @@ void Levelbtns::start() {
                  {home, "home", 0.6f},
                  {more, "more", 0.6f},
                  {Rateus, "Rateus", 0.6f}});
-    if (!Prefs::hasKey("TotalLevelsUnlocked")) Prefs::setInt("TotalLevelsUnlocked", 1);
+    if (!Prefs::hasKey(prefkeys::TotalLevelsUnlocked)) Prefs::setInt(prefkeys::TotalLevelsUnlocked, 1);
     CheckLocks();
     Completedbg();
 }
 
 void Levelbtns::CheckLocks() {
-    markBelow(Locks, Prefs::getInt("TotalLevelsUnlocked"), false, *this, "Locks");
+    markBelow(Locks, Prefs::getInt(prefkeys::TotalLevelsUnlocked), false, *this, "Locks");
 }
 
 void Levelbtns::Completedbg() {
-    markBelow(Completedbgs, Prefs::getInt("TotalLevelsUnlocked"), true, *this, "Completedbgs");
+    markBelow(Completedbgs, Prefs::getInt(prefkeys::TotalLevelsUnlocked), true, *this, "Completedbgs");
 }
 
 void Levelbtns::LoadLevel(int lvlnmbr) {
@@ -51,9 +52,9 @@ void Levelbtns::LoadLevel(int lvlnmbr) {
                    "; levels count from 1.");
         return;
     }
-    if (Prefs::getInt("TotalLevelsUnlocked") < lvlnmbr) return;
+    if (Prefs::getInt(prefkeys::TotalLevelsUnlocked) < lvlnmbr) return;
     if (auto* gc = GameConfigs::Instance.get()) gc->ShowAd("levelselection");
-    Prefs::setInt("CarrerModeCurrentLevel", lvlnmbr);
+    Prefs::setInt(prefkeys::CarrerModeCurrentLevel, lvlnmbr);
     Loading::open("TruckSelection");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/SceneField.h"
 #include "platform/ui/Tween.h"
 #include "state/Loading.h"
+#include "state/PrefKeys.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ void Menuanim::start() {
 
 void Menuanim::LoadCoins() {
     if (Text* t = sceneField(TotalSCore, *this, "TotalSCore"))
-        t->text = std::to_string(Prefs::getInt("TotalMycoins"));
+        t->text = std::to_string(Prefs::getInt(prefkeys::TotalMycoins));
 }
 
 void Menuanim::Playbtn() {

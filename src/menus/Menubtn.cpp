@@ -5,6 +5,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/SceneField.h"
 #include "platform/ui/Tween.h"
+#include "state/PrefKeys.h"
 
 #include <string>
 
@@ -14,8 +15,8 @@ Ref<Menubtn> Menubtn::instance;
 
 void Menubtn::awake() {
     setUpMenuSound();
-    TotalCoins = Prefs::getInt("TotalCoins");
-    RewardCoins = Prefs::getInt("MY_REWARD_KEY");
+    TotalCoins = Prefs::getInt(prefkeys::TotalCoins);
+    RewardCoins = Prefs::getInt(prefkeys::MY_REWARD_KEY);
     instance = this;
 }
 
@@ -34,7 +35,7 @@ void Menubtn::start() {
 }
 
 void Menubtn::update() {
-    if (Text* t = TotalSCore.get()) t->text = std::to_string(Prefs::getInt("TotalMycoins"));
+    if (Text* t = TotalSCore.get()) t->text = std::to_string(Prefs::getInt(prefkeys::TotalMycoins));
 }
 
 void Menubtn::More() {

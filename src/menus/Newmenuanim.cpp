@@ -8,6 +8,7 @@
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
 #include "state/Loading.h"
+#include "state/PrefKeys.h"
 
 #include <string>
 
@@ -29,20 +30,20 @@ void Newmenuanim::start() {
                  {play, "play", 1.0f}});
     tweenFields(*this, &Tween::scaleFrom, springInLocal, {{coins, "coins", 0.75f}});
     tweenFields(*this, &Tween::scaleFrom, bounceInLocal, {{reward, "reward", 0.55f}});
-    TotalCoins = Prefs::getInt("TotalCoins");
-    RewardCoins = Prefs::getInt("MY_REWARD_KEY");
+    TotalCoins = Prefs::getInt(prefkeys::TotalCoins);
+    RewardCoins = Prefs::getInt(prefkeys::MY_REWARD_KEY);
     LoadCoins();
     instance = this;
 }
 
 void Newmenuanim::LoadCoins() {
     if (Text* t = sceneField(TotalSCore, *this, "TotalSCore"))
-        t->text = std::to_string(Prefs::getInt("TotalMycoins"));
+        t->text = std::to_string(Prefs::getInt(prefkeys::TotalMycoins));
 }
 
 void Newmenuanim::Playbtn() {
-    if (Prefs::getInt("isFirstTime") == 1)
-        Prefs::setInt("isFirstTime", 2);
+    if (Prefs::getInt(prefkeys::isFirstTime) == 1)
+        Prefs::setInt(prefkeys::isFirstTime, 2);
     else if (auto* gc = GameConfigs::Instance.get())
         gc->ShowAd("menu");
     Loading::open("ThemeSelection");

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/SceneField.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -17,29 +18,29 @@ void SoundOnOffCanvas::showSprite(const std::string& sprite) {
 }
 
 void SoundOnOffCanvas::FirstTimeSoundOn() {
-    if (Prefs::getInt("OneTimeSoundCheck") != 0) return;
+    if (Prefs::getInt(prefkeys::OneTimeSoundCheck) != 0) return;
     Log::info("SoundOn");
-    Prefs::setString("Sound", "On");
-    Prefs::setInt("OneTimeSoundCheck", 1);
+    Prefs::setString(prefkeys::Sound, "On");
+    Prefs::setInt(prefkeys::OneTimeSoundCheck, 1);
     AudioListener::setVolume(1.0f);
 }
 
 void SoundOnOffCanvas::CheckSound() {
-    const bool on = Prefs::getString("Sound") == "On";
+    const bool on = Prefs::getString(prefkeys::Sound) == "On";
     AudioListener::setVolume(on ? 1.0f : 0.0f);
     showSprite(on ? onTexture : OffTexture);
 }
 
 void SoundOnOffCanvas::SwitchSound() {
-    if (Prefs::getString("Sound") != "On") {
+    if (Prefs::getString(prefkeys::Sound) != "On") {
         showSprite(onTexture);
         Log::info("On");
-        Prefs::setString("Sound", "On");
+        Prefs::setString(prefkeys::Sound, "On");
         AudioListener::setVolume(1.0f);
     } else {
         AudioListener::setVolume(0.0f);
         showSprite(OffTexture);
-        Prefs::setString("Sound", "Off");
+        Prefs::setString(prefkeys::Sound, "Off");
         Log::info("Off");
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Tween.h"
 #include "state/GameConfigs.h"
 #include "state/Loading.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -23,13 +24,13 @@ void ThemeSelectionAnim::start() {
 
 void ThemeSelectionAnim::CarrerModebtn() {
     Loading::levelName = "LevelSelection";
-    Prefs::setInt("Selecttheme", 1);
+    Prefs::setInt(prefkeys::Selecttheme, 1);
     Engine::current().loadScene("Loading");
 }
 
 void ThemeSelectionAnim::Racemodebtn() {
     Loading::levelName = "TruckSelection";
-    Prefs::setInt("Selecttheme", 2);
+    Prefs::setInt(prefkeys::Selecttheme, 2);
     Engine::current().loadScene("Loading");
 }
 

@@ -5,6 +5,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/SceneField.h"
 #include "platform/ui/Tween.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -34,7 +35,7 @@ void TruckArrows::slide(int step) {
     if (from < 0 || to < 0 || to > 4) return;
     Tween::moveTo(*row, {.x = kStops[to], .time = 0.5f, .easing = "spring", .local = true});
     // Slot k brings truck k + 1 into view, which the career opens at 3k + 1 levels.
-    const int unlocked = Prefs::getInt("TotalLevelsUnlocked");
+    const int unlocked = Prefs::getInt(prefkeys::TotalLevelsUnlocked);
     showMarker(to > 0 && unlocked < 3 * to + 1 ? to : 0);
 }
 

@@ -5,24 +5,25 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/SceneField.h"
 #include "state/Loading.h"
+#include "state/PrefKeys.h"
 
 #include <string>
 
 namespace mh {
 namespace {
 
-std::string ownershipKey(int truckIndex) {
-    return "BusStatus" + std::to_string(truckIndex + 1);
+PrefKey ownershipKey(int truckIndex) {
+    return prefkeys::BusStatus.withSuffix(std::to_string(truckIndex + 1));
 }
 
 } // namespace
 
 void vehicleSelection::awake() {
-    Prefs::setInt("BusStatus1", 1);
+    Prefs::setInt(prefkeys::BusStatus.withSuffix("1"), 1);
 }
 
 void vehicleSelection::start() {
-    Prefs::setInt("CurrentVehicle", 1);
+    Prefs::setInt(prefkeys::CurrentVehicle, 1);
     Loadcoins();
     busSelector = 0;
     CheckAllLocks();
@@ -42,7 +43,7 @@ const int* vehicleSelection::shownPrice() const {
 
 void vehicleSelection::Loadcoins() {
     if (Text* t = sceneField(TotalCash, *this, "TotalCash"))
-        t->text = std::to_string(Prefs::getInt("TotalMycoins"));
+        t->text = std::to_string(Prefs::getInt(prefkeys::TotalMycoins));
 }
 
 void vehicleSelection::BusSelection() {
@@ -73,7 +74,7 @@ void vehicleSelection::CheckAllLocks() {
     Log::info("lock");
     // The second truck comes with the video button, never for coins.
     const bool video = busSelector == 1;
-    const bool watched = video && Prefs::getInt("BusStatus") == 2;
+    const bool watched = video && Prefs::getInt(prefkeys::BusStatus) == 2;
     show(SelBtn, "SelBtn", watched);
     show(CostBtn, "CostBtn", !video);
     show(Locktexttbtn, "Locktexttbtn", !video);
@@ -103,7 +104,7 @@ void vehicleSelection::BuyBtnFun() {
                    " has a negative price; it is not sold.");
         return;
     }
-    const int balance = Prefs::getInt("TotalMycoins");
+    const int balance = Prefs::getInt(prefkeys::TotalMycoins);
     if (p > balance) {
         Log::info("BUS IS LOCKED");
         show(Nocoins, "Nocoins", true);
@@ -111,7 +112,7 @@ void vehicleSelection::BuyBtnFun() {
         return;
     }
     remainingCost = balance - p;
-    Prefs::setInt("TotalMycoins", remainingCost);
+    Prefs::setInt(prefkeys::TotalMycoins, remainingCost);
     Prefs::setInt(ownershipKey(busSelector), 1);
     Loadcoins();
     CheckAllLocks();
@@ -123,16 +124,16 @@ void vehicleSelection::calltoCoinsoff() {
 }
 
 void vehicleSelection::watchvideobtn() {
-    Prefs::setInt("BusStatus", 2);
+    Prefs::setInt(prefkeys::BusStatus, 2);
     CheckAllLocks();
 }
 
 void vehicleSelection::Play() {
     const int chosen = busSelector; // read first: the load may end this screen at once
-    const int mode = Prefs::getInt("Selecttheme");
+    const int mode = Prefs::getInt(prefkeys::Selecttheme);
     Loading::levelName = mode == 1 ? "CarrerMode" : mode == 2 ? "RaceMode" : "FreeMode";
     Engine::current().loadScene("Loading");
-    Prefs::setInt("CurrentVehicle", chosen);
+    Prefs::setInt(prefkeys::CurrentVehicle, chosen);
 }
 
 void vehicleSelection::Back() {

@@ -8,6 +8,7 @@
 #include "play/Leveldata.h"
 #include "play/ParticleActivate.h"
 #include "play/PlayHelpers.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -25,7 +26,7 @@ void CheckPoint::onTriggerEnter(GameObject& other) {
     play::setShown(Coinsanim, true);
     if (Coincollection* coins = Coincollection::instance.get()) coins->Coinsdisplay();
     if (Coinsound) Coinsound->play();
-    if (Prefs::getInt("Selecttheme") == 1) LevelTargetmanager::TargetsFinished += 1;
+    if (Prefs::getInt(prefkeys::Selecttheme) == 1) LevelTargetmanager::TargetsFinished += 1;
     if (Leveldata* level = Leveldata::instance.get()) {
         if (level->CheckpointCount == countplus) {
             Log::info("levelWin.....");

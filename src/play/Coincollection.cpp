@@ -1,6 +1,7 @@
 #include "play/Coincollection.h"
 
 #include "platform/store/Prefs.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -14,7 +15,7 @@ void Coincollection::start() {
 void Coincollection::Coinsdisplay() {
     coinscount += 100;
     if (Coinstext) Coinstext->text = std::to_string(coinscount);
-    Prefs::setInt("Levelcoins", coinscount);
+    Prefs::setInt(prefkeys::Levelcoins, coinscount);
 }
 
 const HandlerTable& Coincollection::handlers() const {

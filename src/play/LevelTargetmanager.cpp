@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "state/PrefKeys.h"
 
 #include <array>
 
@@ -21,7 +22,7 @@ int LevelTargetmanager::targetsFor(int level) {
 
 void LevelTargetmanager::start() {
     TargetsFinished = 0;
-    const int level = Prefs::getInt("CarrerModeCurrentLevel");
+    const int level = Prefs::getInt(prefkeys::CarrerModeCurrentLevel);
     Log::info("current level... %d" + std::to_string(level));
     if (int targets = targetsFor(level)) LevelTarget = targets;
 }

@@ -3,11 +3,12 @@
 #include "platform/store/Prefs.h"
 #include "platform/vehicle/PlayerControlGate.h"
 #include "play/PlayHelpers.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
 void MainlevelHelp::awake() {
-    const bool firstLevel = Prefs::getInt("CarrerModeCurrentLevel") == 1;
+    const bool firstLevel = Prefs::getInt(prefkeys::CarrerModeCurrentLevel) == 1;
     play::setShown(help, firstLevel);
     play::setShown(mobilecontrols, !firstLevel);
     if (firstLevel) PlayerControlGate::hold(*this, PlayerControlGate::Reason::Help);

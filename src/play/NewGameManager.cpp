@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "play/PlayHelpers.h"
+#include "state/PrefKeys.h"
 
 #include <array>
 
@@ -30,9 +31,9 @@ std::optional<NewGameManager::LevelRow> NewGameManager::rowFor(int level) {
 void NewGameManager::awake() {
     play::setShown(MainHelp, true);
     // The level-complete screen pays "Levelcoins": only what this level collects may count.
-    Prefs::setInt("Levelcoins", 0);
-    const int level = Prefs::getInt("CarrerModeCurrentLevel");
-    const int vehicle = Prefs::getInt("CurrentVehicle");
+    Prefs::setInt(prefkeys::Levelcoins, 0);
+    const int level = Prefs::getInt(prefkeys::CarrerModeCurrentLevel);
+    const int vehicle = Prefs::getInt(prefkeys::CurrentVehicle);
     GameObject* truck = play::element(Vehicles, vehicle, "NewGameManager", "Vehicles");
     if (auto row = rowFor(level)) {
         play::setShown(play::element(helps, row->help, "NewGameManager", "helps"), true);

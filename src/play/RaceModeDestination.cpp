@@ -6,6 +6,7 @@
 #include "platform/vehicle/TrafficCar.h"
 #include "play/ParticleActivate.h"
 #include "play/PlayHelpers.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -24,7 +25,7 @@ void RaceModeDestination::onTriggerEnter(GameObject& other) {
 
 void RaceModeDestination::Calltofinish() {
     Log::info("level fail heare");
-    Prefs::setString("FailedReason", "You Loss The race...!!");
+    Prefs::setString(prefkeys::FailedReason, "You Loss The race...!!");
     Engine::current().loadScene("LevelFail");
 }
 

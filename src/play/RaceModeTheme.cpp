@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/store/Prefs.h"
 #include "play/PlayHelpers.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -14,7 +15,7 @@ void RaceModeTheme::awake() {
         play::setShown(car, false);
     for (auto& track : Levels)
         play::setShown(track, false);
-    Prefs::setInt("Levelcoins", 0); // a race pays only what it collects
+    Prefs::setInt(prefkeys::Levelcoins, 0); // a race pays only what it collects
     randam = Random::range(0, 9);
     play::setShown(play::element(Levels, randam, "RaceModeTheme", "Levels"), true);
 }
@@ -27,7 +28,7 @@ void RaceModeTheme::start() {
                 play::element(Aispawnpoints, randam, "RaceModeTheme", "Aispawnpoints"))
             play::placeAt(*ai, *point);
     }
-    if (GameObject* car = play::element(PlayerCars, Prefs::getInt("CurrentVehicle"),
+    if (GameObject* car = play::element(PlayerCars, Prefs::getInt(prefkeys::CurrentVehicle),
                                         "RaceModeTheme", "PlayerCars")) {
         car->setActive(true);
         if (GameObject* point = play::element(spawnPoints, randam, "RaceModeTheme", "spawnPoints"))

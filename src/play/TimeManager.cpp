@@ -8,6 +8,7 @@
 #include "platform/vehicle/PlayerControlGate.h"
 #include "play/PlayHelpers.h"
 #include "state/Loading.h"
+#include "state/PrefKeys.h"
 
 #include <array>
 #include <climits>
@@ -51,7 +52,7 @@ void TimeManager::start() {
 }
 
 void TimeManager::ResetTimer() {
-    guiTime = limitFor(Prefs::getInt("CarrerModeCurrentLevel"));
+    guiTime = limitFor(Prefs::getInt(prefkeys::CarrerModeCurrentLevel));
 }
 
 void TimeManager::CalltoPlayer() {
@@ -76,7 +77,7 @@ void TimeManager::onGUI() {
         restSeconds = 0;
     }
     if (guiTime <= 0) {
-        Prefs::setString("FailedReason", "TIME UP..!!");
+        Prefs::setString(prefkeys::FailedReason, "TIME UP..!!");
         istimezero = true;
         Calltofail();
     }

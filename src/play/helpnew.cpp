@@ -6,6 +6,7 @@
 #include "platform/vehicle/PlayerControlGate.h"
 #include "platform/vehicle/TrafficCar.h"
 #include "play/PlayHelpers.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 namespace {
@@ -16,13 +17,13 @@ constexpr float kStepSeconds = 1.25f;
 
 void helpnew::awake() {
     play::setShown(mobilecontrols, false);
-    if (Prefs::hasKey("Helpfirsrtime")) {
+    if (Prefs::hasKey(prefkeys::Helpfirsrtime)) {
         play::setShown(help, false);
         calltoThree();
     } else {
         play::setShown(help, true);
         PlayerControlGate::hold(*this, PlayerControlGate::Reason::Help);
-        Prefs::setInt("Helpfirsrtime", 2);
+        Prefs::setInt(prefkeys::Helpfirsrtime, 2);
     }
 }
 

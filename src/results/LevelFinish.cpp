@@ -8,6 +8,7 @@
 #include "state/GameConfigs.h"
 #include "state/Loading.h"
 #include "state/ModeNavigation.h"
+#include "state/PrefKeys.h"
 
 #include <cstdint>
 #include <limits>
@@ -26,14 +27,14 @@ void LevelFinish::start() {
 }
 
 void LevelFinish::unlockNextLevel() {
-    if (Prefs::getInt("Selecttheme") != 1) return;
-    int current = Prefs::getInt("CarrerModeCurrentLevel");
-    int unlocked = Prefs::getInt("TotalLevelsUnlocked");
+    if (Prefs::getInt(prefkeys::Selecttheme) != 1) return;
+    int current = Prefs::getInt(prefkeys::CarrerModeCurrentLevel);
+    int unlocked = Prefs::getInt(prefkeys::TotalLevelsUnlocked);
     Log::info("-------current level=" + std::to_string(current));
     Log::info("-------Unlocked Levels=" + std::to_string(unlocked));
     if (current >= unlocked && current < std::numeric_limits<int>::max())
-        Prefs::setInt("TotalLevelsUnlocked", current + 1);
-    Log::info("-------Unlocked Levels=" + std::to_string(Prefs::getInt("TotalLevelsUnlocked")));
+        Prefs::setInt(prefkeys::TotalLevelsUnlocked, current + 1);
+    Log::info("-------Unlocked Levels=" + std::to_string(Prefs::getInt(prefkeys::TotalLevelsUnlocked)));
 }
 
 void LevelFinish::animateIn() {
@@ -46,8 +47,8 @@ void LevelFinish::animateIn() {
 }
 
 void LevelFinish::CalltoScore() {
-    levelscore = Prefs::getInt("Levelcoins");
-    TotalScore = Prefs::getInt("TotalMycoins");
+    levelscore = Prefs::getInt(prefkeys::Levelcoins);
+    TotalScore = Prefs::getInt(prefkeys::TotalMycoins);
     std::int64_t balance = std::int64_t{TotalScore} + 2 * std::int64_t{levelscore};
     constexpr std::int64_t kMax = std::numeric_limits<int>::max();
     constexpr std::int64_t kMin = std::numeric_limits<int>::min();
@@ -55,7 +56,7 @@ void LevelFinish::CalltoScore() {
         Log::warning("The coin balance would leave the storable range; it stops at its limit.");
         balance = balance > kMax ? kMax : kMin;
     }
-    Prefs::setInt("TotalMycoins", static_cast<int>(balance));
+    Prefs::setInt(prefkeys::TotalMycoins, static_cast<int>(balance));
     Log::info("Player health");
 }
 
@@ -78,7 +79,7 @@ void LevelFinish::countForPopUp() {
 
 void LevelFinish::update() {
     if (Text* t = levelcoins.get()) t->text = std::to_string(levelscore) + " x2";
-    if (Text* t = totalcoins.get()) t->text = std::to_string(Prefs::getInt("TotalMycoins"));
+    if (Text* t = totalcoins.get()) t->text = std::to_string(Prefs::getInt(prefkeys::TotalMycoins));
 }
 
 void LevelFinish::Next() {

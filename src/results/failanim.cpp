@@ -8,6 +8,7 @@
 #include "state/GameConfigs.h"
 #include "state/Loading.h"
 #include "state/ModeNavigation.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -18,7 +19,7 @@ void failanim::start() {
                  {retry, "retry", 0.5f},
                  {more, "more", 0.75f}});
     if (Text* reason = sceneField(Reason, *this, "Reason"))
-        reason->text = Prefs::getString("FailedReason");
+        reason->text = Prefs::getString(prefkeys::FailedReason);
 }
 
 void failanim::Retry() {

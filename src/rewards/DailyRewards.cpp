@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/DateTimeFormat.h"
 #include "platform/store/Prefs.h"
+#include "state/PrefKeys.h"
 #include "state/RewardFold.h"
 
 #include <cstdlib>
@@ -57,10 +58,10 @@ void DailyRewards::CheckRewards() {
         availableReward = 0;
         return;
     }
-    std::string stored = Prefs::getString(prefKey("LastRewardTime"));
-    lastReward = Prefs::getInt(prefKey("LastReward"), 0);
+    std::string stored = Prefs::getString(prefKey(prefkeys::LastRewardTime));
+    lastReward = Prefs::getInt(prefKey(prefkeys::LastReward), 0);
     if (lastReward < 0 || lastReward > static_cast<int>(rewards.size())) {
-        Log::error("Daily rewards: \"" + prefKey("LastReward") + "\" holds day " +
+        Log::error("Daily rewards: \"" + prefKey(prefkeys::LastReward).name() + "\" holds day " +
                    std::to_string(lastReward) + ", outside the " + std::to_string(rewards.size()) +
                    " days of the list; the run starts again at day 1.");
         lastReward = 0;
@@ -72,7 +73,7 @@ void DailyRewards::CheckRewards() {
     auto parsed = parseRoundTrip(stored);
     if (!parsed) {
         Log::error("Daily rewards: the claim time \"" + stored + "\" under \"" +
-                   prefKey("LastRewardTime") + "\" cannot be read; it counts as no claim.");
+                   prefKey(prefkeys::LastRewardTime).name() + "\" cannot be read; it counts as no claim.");
         lastRewardTime = DateTime{};
         availableReward = 1;
         return;
@@ -105,9 +106,9 @@ void DailyRewards::ClaimPrize() {
         int day = availableReward;
         // The claim is recorded before anyone hears of it: the credit's immediate save then
         // writes both, so a crash can never leave a credited day claimable again.
-        Prefs::setInt(prefKey("LastReward"), day);
-        Prefs::setString(prefKey("LastRewardTime"), formatRoundTrip(now + debugTime));
-        Prefs::setInt(prefKey("DebugTime"),
+        Prefs::setInt(prefKey(prefkeys::LastReward), day);
+        Prefs::setString(prefKey(prefkeys::LastRewardTime), formatRoundTrip(now + debugTime));
+        Prefs::setInt(prefKey(prefkeys::DebugTime),
                       static_cast<int>(debugTime.ticks() / TimeSpan::kTicksPerHour));
         claimCreditOpen_ = true;
         onClaimPrize.invoke(day);
@@ -134,13 +135,13 @@ Reward DailyRewards::GetReward(int day) const {
 }
 
 void DailyRewards::Reset() {
-    Prefs::deleteKey(prefKey("LastRewardTime"));
-    Prefs::deleteKey(prefKey("LastReward"));
-    Prefs::deleteKey(prefKey("DebugTime"));
+    Prefs::deleteKey(prefKey(prefkeys::LastRewardTime));
+    Prefs::deleteKey(prefKey(prefkeys::LastReward));
+    Prefs::deleteKey(prefKey(prefkeys::DebugTime));
 }
 
 void DailyRewards::LoadDebugTime() {
-    debugTime = TimeSpan::fromHours(Prefs::getInt(prefKey("DebugTime"), 0));
+    debugTime = TimeSpan::fromHours(Prefs::getInt(prefKey(prefkeys::DebugTime), 0));
 }
 
 void DailyRewards::OnClaimPrizeDailyRewards(int day) {
@@ -153,7 +154,7 @@ void DailyRewards::OnClaimPrizeDailyRewards(int day) {
     if (Newmenuanim* menu = Newmenuanim::instance.get(); menu && menu->isActiveAndEnabled())
         menu->LoadCoins();
     if (source->takeClaimCredit() && r.reward > 0) creditClaimedReward(r.reward);
-    Log::info(std::to_string(Prefs::getInt("MY_REWARD_KEY", 0)));
+    Log::info(std::to_string(Prefs::getInt(prefkeys::MY_REWARD_KEY, 0)));
 }
 
 bool DailyRewards::takeClaimCredit() {

@@ -79,10 +79,8 @@ int DailyRewardsCore::GetInstanceCount() const {
     return count;
 }
 
-std::string DailyRewardsCore::prefKey(std::string_view name) const {
-    std::string key(name);
-    if (instanceId != 0) key += "_" + std::to_string(instanceId);
-    return key;
+PrefKey DailyRewardsCore::prefKey(const PrefKey& key) const {
+    return instanceId == 0 ? key : key.withSuffix("_" + std::to_string(instanceId));
 }
 
 } // namespace mh

@@ -5,11 +5,11 @@
 #include "platform/core/Event.h"
 #include "platform/core/Task.h"
 #include "platform/store/DateTime.h"
+#include "platform/store/PrefKey.h"
 #include "platform/store/TimeSpan.h"
 #include "rewards/CloudClock.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace mh {
@@ -66,7 +66,7 @@ protected:
     }
 
     /// A preference key of this component: the base name, or "name_id" when `instanceId` is set.
-    std::string prefKey(std::string_view name) const;
+    PrefKey prefKey(const PrefKey& key) const;
     /// A copy that the singleton step is removing: it attaches to nothing.
     bool goingAway() const { return gameObject().markedForDestroy(); }
 };

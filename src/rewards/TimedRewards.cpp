@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/DateTimeFormat.h"
 #include "platform/store/Prefs.h"
+#include "state/PrefKeys.h"
 
 #include <cstdio>
 
@@ -40,7 +41,7 @@ void TimedRewards::TickTime() {
 }
 
 void TimedRewards::LoadTimerData() {
-    std::string stored = Prefs::getString(prefKey("TimedRewardsTime"));
+    std::string stored = Prefs::getString(prefKey(prefkeys::TimedRewardsTime));
     if (!stored.empty()) {
         if (auto parsed = parseRoundTrip(stored)) {
             lastRewardTime = *parsed;
@@ -48,13 +49,13 @@ void TimedRewards::LoadTimerData() {
             return;
         }
         Log::error("Timed rewards: the interval start \"" + stored + "\" under \"" +
-                   prefKey("TimedRewardsTime") + "\" cannot be read; a new interval starts.");
+                   prefKey(prefkeys::TimedRewardsTime).name() + "\" cannot be read; a new interval starts.");
     }
     timer = interval();
 }
 
 void TimedRewards::storeIntervalStart() {
-    Prefs::setString(prefKey("TimedRewardsTime"), formatRoundTrip(now + (timer - interval())));
+    Prefs::setString(prefKey(prefkeys::TimedRewardsTime), formatRoundTrip(now + (timer - interval())));
 }
 
 void TimedRewards::CheckCanClaim() {
@@ -81,7 +82,7 @@ bool TimedRewards::ClaimReward(int index) {
 }
 
 void TimedRewards::Reset() {
-    Prefs::deleteKey(prefKey("TimedRewardsTime"));
+    Prefs::deleteKey(prefKey(prefkeys::TimedRewardsTime));
     canClaim = true;
     timer = TimeSpan{};
     onCanClaim.invoke();

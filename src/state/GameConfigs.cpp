@@ -4,6 +4,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/Links.h"
 #include "platform/store/Prefs.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -16,7 +17,7 @@ void GameConfigs::awake() {
 
 void GameConfigs::start() {
     invoke("LoadMenu", 1.0f);
-    if (!Prefs::hasKey("isFirstTime")) Prefs::setInt("isFirstTime", 1);
+    if (!Prefs::hasKey(prefkeys::isFirstTime)) Prefs::setInt(prefkeys::isFirstTime, 1);
     AdService::current().initialize();
 }
 

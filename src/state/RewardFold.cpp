@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "state/PrefKeys.h"
 
 #include <cstdint>
 #include <limits>
@@ -10,11 +11,11 @@
 namespace mh {
 namespace {
 
-void addTo(const char* key, int amount) {
+void addTo(const PrefKey& key, int amount) {
     std::int64_t sum = std::int64_t{Prefs::getInt(key)} + amount;
     constexpr std::int64_t kMax = std::numeric_limits<int>::max();
     if (sum > kMax) {
-        Log::warning(std::string(key) + " would pass the largest storable amount; it stays at " +
+        Log::warning(key.name() + " would pass the largest storable amount; it stays at " +
                      std::to_string(kMax) + ".");
         sum = kMax;
     }
@@ -30,8 +31,8 @@ void creditClaimedReward(int amount) {
         return;
     }
     if (amount == 0) return;
-    addTo("MY_REWARD_KEY", amount);
-    addTo("TotalMycoins", amount);
+    addTo(prefkeys::MY_REWARD_KEY, amount);
+    addTo(prefkeys::TotalMycoins, amount);
     Prefs::save();
 }
 

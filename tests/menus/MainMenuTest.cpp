@@ -3,6 +3,7 @@
 #include "menus/Menubtn.h"
 #include "menus/Newmenuanim.h"
 #include "platform/ui/Text.h"
+#include "state/PrefKeys.h"
 #include "state/RewardFold.h"
 
 namespace mh::test {
@@ -78,24 +79,24 @@ TEST_F(MainMenuTest, TheSoundSetUpStoresOnWhenAbsentAndHonoursOnlyExactlyOn) {
             SCOPED_TRACE(std::string(scene) + " with " + (c.stored ? c.stored : "(absent)"));
             store.deleteAll();
             AudioListener::setVolume(0.5f);
-            if (c.stored) Prefs::setString("Sound", c.stored);
+            if (c.stored) Prefs::setString(prefkeys::Sound, c.stored);
             open(scene);
             frames(1);
             EXPECT_EQ(AudioListener::volume(), c.volume);
-            EXPECT_EQ(Prefs::getString("Sound"), c.stored ? c.stored : "On");
+            EXPECT_EQ(Prefs::getString(prefkeys::Sound), c.stored ? c.stored : "On");
         }
 }
 
 TEST_F(MainMenuTest, PlayAsksForNoAdvertOnTheVeryFirstPressOnly) {
     ads.setLoaded(true);
-    Prefs::setInt("isFirstTime", 1);
+    Prefs::setInt(prefkeys::isFirstTime, 1);
     for (int press = 1; press <= 3; ++press) {
         SCOPED_TRACE(press);
         open("NewMenu");
         frames(1);
         call(menu<Newmenuanim>(), "Playbtn");
         EXPECT_EQ(ads.shownCount(), press - 1);
-        EXPECT_EQ(Prefs::getInt("isFirstTime"), 2);
+        EXPECT_EQ(Prefs::getInt(prefkeys::isFirstTime), 2);
         EXPECT_EQ(scene(), "Loading");
         EXPECT_EQ(Loading::levelName, "ThemeSelection");
     }
@@ -158,13 +159,13 @@ TEST_F(MainMenuTest, EntranceAnimationsFollowTheTables) {
 }
 
 TEST_F(MainMenuTest, ClaimedRewardsCountOnceAndAMenuNeverRewritesTheBalance) {
-    Prefs::setInt("TotalMycoins", 1200); // earned in levels
-    Prefs::setInt("MY_REWARD_KEY", 500); // claimed before
+    Prefs::setInt(prefkeys::TotalMycoins, 1200); // earned in levels
+    Prefs::setInt(prefkeys::MY_REWARD_KEY, 500); // claimed before
     for (const char* scene : {"NewMenu", "OldMenu", "ButtonMenu", "NewMenu"}) {
         SCOPED_TRACE(scene);
         open(scene);
         frames(1);
-        EXPECT_EQ(Prefs::getInt("TotalMycoins"), 1200);
+        EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), 1200);
         EXPECT_EQ(balanceLabel(), "1200");
     }
     EXPECT_EQ(menu<Newmenuanim>().RewardCoins, 500);
@@ -172,29 +173,29 @@ TEST_F(MainMenuTest, ClaimedRewardsCountOnceAndAMenuNeverRewritesTheBalance) {
     EXPECT_EQ(Newmenuanim::instance.get(), &menu<Newmenuanim>());
 
     creditClaimedReward(250);
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), 1450);
-    EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), 750);
+    EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), 1450);
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 750);
     EXPECT_EQ(balanceLabel(), "1200") << "shown as read on start";
     call(menu<Newmenuanim>(), "LoadCoins");
     EXPECT_EQ(balanceLabel(), "1450");
     open("NewMenu");
     frames(1);
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), 1450)
+    EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), 1450)
         << "the claim is spent once, not folded in again";
 
     creditClaimedReward(-5);
     EXPECT_TRUE(
         log.contains("A claimed reward of -5 coins is not credited: amounts cannot be negative."));
-    Prefs::setInt("MY_REWARD_KEY", std::numeric_limits<int>::max() - 1);
+    Prefs::setInt(prefkeys::MY_REWARD_KEY, std::numeric_limits<int>::max() - 1);
     creditClaimedReward(10);
-    EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), std::numeric_limits<int>::max());
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), 1460);
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), 1460);
 }
 
 TEST_F(MainMenuTest, TheButtonMenuFollowsTheBalanceEveryFrame) {
     open("ButtonMenu");
     frames(1);
-    Prefs::setInt("TotalMycoins", 77);
+    Prefs::setInt(prefkeys::TotalMycoins, 77);
     frames(1);
     EXPECT_EQ(balanceLabel(), "77");
     EXPECT_EQ(Menubtn::instance.get(), &menu<Menubtn>());

@@ -1,6 +1,7 @@
 #include "FrontEndFixture.h"
 #include "menus/Levelbtns.h"
 #include "menus/ThemeSelectionAnim.h"
+#include "state/PrefKeys.h"
 
 namespace mh::test {
 namespace {
@@ -22,9 +23,9 @@ TEST_F(SelectionScreensTest, ModeButtonsStoreTheModeAndLeaveForTheirScreen) {
         click(c.button);
         EXPECT_EQ(scene(), "Loading");
         EXPECT_EQ(Loading::levelName, c.target);
-        EXPECT_EQ(Prefs::hasKey("Selecttheme"), c.modeAfter.has_value());
+        EXPECT_EQ(Prefs::hasKey(prefkeys::Selecttheme), c.modeAfter.has_value());
         if (c.modeAfter) {
-            EXPECT_EQ(Prefs::getInt("Selecttheme"), *c.modeAfter);
+            EXPECT_EQ(Prefs::getInt(prefkeys::Selecttheme), *c.modeAfter);
         }
     }
     open("ThemeSelection");
@@ -66,10 +67,10 @@ TEST_F(SelectionScreensTest, LocksAndCompletedMarksFollowTheUnlockedCount) {
     for (Case c : {Case{std::nullopt, 1}, Case{1, 1}, Case{5, 5}, Case{16, 15}, Case{-3, 1}}) {
         SCOPED_TRACE(c.unlocked ? std::to_string(*c.unlocked) : "absent");
         store.deleteAll();
-        if (c.unlocked) Prefs::setInt("TotalLevelsUnlocked", *c.unlocked);
+        if (c.unlocked) Prefs::setInt(prefkeys::TotalLevelsUnlocked, *c.unlocked);
         open("LevelSelection");
         frames(1);
-        EXPECT_EQ(Prefs::getInt("TotalLevelsUnlocked"), c.unlocked.value_or(1));
+        EXPECT_EQ(Prefs::getInt(prefkeys::TotalLevelsUnlocked), c.unlocked.value_or(1));
         for (int n = 1; n <= 15; ++n) {
             SCOPED_TRACE(n);
             if (n >= 2) {
@@ -82,16 +83,16 @@ TEST_F(SelectionScreensTest, LocksAndCompletedMarksFollowTheUnlockedCount) {
 
 TEST_F(SelectionScreensTest, AnOpenLevelAsksForTheAdvertStoresItsNumberAndGoesToTheTrucks) {
     ads.setLoaded(true);
-    Prefs::setInt("TotalLevelsUnlocked", 5);
+    Prefs::setInt(prefkeys::TotalLevelsUnlocked, 5);
     open("LevelSelection");
     simulate(1.7);
     click("Level6"); // locked: nothing at all
     EXPECT_EQ(scene(), "LevelSelection");
     EXPECT_EQ(ads.shownCount(), 0);
-    EXPECT_FALSE(Prefs::hasKey("CarrerModeCurrentLevel"));
+    EXPECT_FALSE(Prefs::hasKey(prefkeys::CarrerModeCurrentLevel));
     click("Level5"); // the highest open level
     EXPECT_EQ(ads.shownCount(), 1);
-    EXPECT_EQ(Prefs::getInt("CarrerModeCurrentLevel"), 5);
+    EXPECT_EQ(Prefs::getInt(prefkeys::CarrerModeCurrentLevel), 5);
     EXPECT_EQ(scene(), "Loading");
     EXPECT_EQ(Loading::levelName, "TruckSelection");
 
@@ -100,7 +101,7 @@ TEST_F(SelectionScreensTest, AnOpenLevelAsksForTheAdvertStoresItsNumberAndGoesTo
     auto& screen = *component<Levelbtns>("LevelCanvas");
     ASSERT_TRUE(screen.handlers().call(screen, "LoadLevel", 0));
     EXPECT_TRUE(log.contains("Levelbtns: a level button passes 0; levels count from 1."));
-    EXPECT_EQ(Prefs::getInt("CarrerModeCurrentLevel"), 5);
+    EXPECT_EQ(Prefs::getInt(prefkeys::CarrerModeCurrentLevel), 5);
 }
 
 TEST_F(SelectionScreensTest, LevelScreenAnimationsAndItsOtherButtons) {

@@ -2,6 +2,7 @@
 
 #include "FrontEndFixture.h"
 #include "platform/ui/Image.h"
+#include "state/PrefKeys.h"
 
 namespace mh::test {
 namespace {
@@ -13,12 +14,12 @@ protected:
 };
 
 TEST_F(SoundOnOffCanvasTest, AFreshInstallationStartsWithSoundOn) {
-    Prefs::setString("Sound", "Off"); // whatever was there, the first run turns it on
+    Prefs::setString(prefkeys::Sound, "Off"); // whatever was there, the first run turns it on
     AudioListener::setVolume(0.0f);
     open("Settings");
     EXPECT_TRUE(log.contains("SoundOn"));
-    EXPECT_EQ(Prefs::getString("Sound"), "On");
-    EXPECT_EQ(Prefs::getInt("OneTimeSoundCheck"), 1);
+    EXPECT_EQ(Prefs::getString(prefkeys::Sound), "On");
+    EXPECT_EQ(Prefs::getInt(prefkeys::OneTimeSoundCheck), 1);
     EXPECT_EQ(AudioListener::volume(), 1.0f);
     EXPECT_EQ(sprite(), toggle().onTexture);
 }
@@ -32,33 +33,33 @@ TEST_F(SoundOnOffCanvasTest, TheStoredSettingSurvivesARestartAndEachPressFlipsIt
     for (Case c : {Case{"Off", 0.0f, false}, Case{"On", 1.0f, true}, Case{"on", 0.0f, false}}) {
         SCOPED_TRACE(c.stored);
         log.clear();
-        Prefs::setInt("OneTimeSoundCheck", 1);
-        Prefs::setString("Sound", c.stored);
+        Prefs::setInt(prefkeys::OneTimeSoundCheck, 1);
+        Prefs::setString(prefkeys::Sound, c.stored);
         open("Settings");
         EXPECT_FALSE(log.contains("SoundOn"));
         EXPECT_EQ(AudioListener::volume(), c.volume);
         EXPECT_EQ(sprite(), c.onSprite ? toggle().onTexture : toggle().OffTexture);
         frames(1);
         click("Soundon");
-        EXPECT_EQ(Prefs::getString("Sound"), c.onSprite ? "Off" : "On");
+        EXPECT_EQ(Prefs::getString(prefkeys::Sound), c.onSprite ? "Off" : "On");
         EXPECT_EQ(AudioListener::volume(), c.onSprite ? 0.0f : 1.0f);
         EXPECT_EQ(sprite(), c.onSprite ? toggle().OffTexture : toggle().onTexture);
         EXPECT_TRUE(log.contains(c.onSprite ? "Off" : "On"));
         click("Soundon");
-        EXPECT_EQ(Prefs::getString("Sound"), c.onSprite ? "On" : "Off")
+        EXPECT_EQ(Prefs::getString(prefkeys::Sound), c.onSprite ? "On" : "Off")
             << "two presses come back, except that an odd value comes back as Off";
         EXPECT_EQ(AudioListener::volume(), c.volume);
     }
 }
 
 TEST_F(SoundOnOffCanvasTest, TheMainMenuCarriesTheToggleToo) {
-    Prefs::setInt("OneTimeSoundCheck", 1);
-    Prefs::setString("Sound", "Off");
+    Prefs::setInt(prefkeys::OneTimeSoundCheck, 1);
+    Prefs::setString(prefkeys::Sound, "Off");
     open("Menu");
     simulate(1.6);
     EXPECT_EQ(AudioListener::volume(), 0.0f);
     click("Soundon");
-    EXPECT_EQ(Prefs::getString("Sound"), "On");
+    EXPECT_EQ(Prefs::getString(prefkeys::Sound), "On");
     EXPECT_EQ(AudioListener::volume(), 1.0f);
 }
 

@@ -2,6 +2,7 @@
 #include "menus/TruckArrows.h"
 #include "menus/vehicleSelection.h"
 #include "platform/ui/Text.h"
+#include "state/PrefKeys.h"
 
 namespace mh::test {
 namespace {
@@ -31,11 +32,11 @@ protected:
 };
 
 TEST_F(TruckSelectionTest, FirstOpeningOwnsTheFirstTruckAndShowsIt) {
-    Prefs::setInt("TotalMycoins", 321);
-    Prefs::setInt("CurrentVehicle", 3);
+    Prefs::setInt(prefkeys::TotalMycoins, 321);
+    Prefs::setInt(prefkeys::CurrentVehicle, 3);
     openShop();
-    EXPECT_EQ(Prefs::getInt("BusStatus1"), 1);
-    EXPECT_EQ(Prefs::getInt("CurrentVehicle"), 1) << "until a truck is selected";
+    EXPECT_EQ(Prefs::getInt(prefkeys::BusStatus.withSuffix("1")), 1);
+    EXPECT_EQ(Prefs::getInt(prefkeys::CurrentVehicle), 1) << "until a truck is selected";
     EXPECT_EQ(shownTruck(), 0);
     EXPECT_EQ(buttons(), "S---");
     EXPECT_EQ(component<Text>("TotalCash")->text, "321");
@@ -58,7 +59,7 @@ TEST_F(TruckSelectionTest, ButtonsShowWhatTheShownTruckNeeds) {
         store.deleteAll();
         std::string keys = c.owned;
         if (auto eq = keys.find('='); eq != std::string::npos)
-            Prefs::setInt(keys.substr(0, eq), std::stoi(keys.substr(eq + 1)));
+            Prefs::setInt(PrefKey(keys.substr(0, eq)), std::stoi(keys.substr(eq + 1)));
         openShop();
         for (int i = 0; i < c.truck - 1; ++i)
             click("NextClick");
@@ -93,11 +94,11 @@ TEST_F(TruckSelectionTest, BuyingAtExactlyTheBalanceLeavesNothing) {
     openShop();
     for (int i = 0; i < 3; ++i)
         click("NextClick");
-    Prefs::setInt("TotalMycoins", price(3));
+    Prefs::setInt(prefkeys::TotalMycoins, price(3));
     click("CostBtn");
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), 0);
+    EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), 0);
     EXPECT_EQ(shop().remainingCost, 0);
-    EXPECT_EQ(Prefs::getInt("BusStatus4"), 1);
+    EXPECT_EQ(Prefs::getInt(prefkeys::BusStatus.withSuffix("4")), 1);
     EXPECT_EQ(buttons(), "S---");
     EXPECT_EQ(component<Text>("TotalCash")->text, "0");
     EXPECT_FALSE(shown("Nocoins"));
@@ -107,12 +108,12 @@ TEST_F(TruckSelectionTest, TooFewCoinsShowTheNoticeForASecondAndChangeNothing) {
     openShop();
     for (int i = 0; i < 2; ++i)
         click("NextClick");
-    Prefs::setInt("TotalMycoins", price(2) - 1);
+    Prefs::setInt(prefkeys::TotalMycoins, price(2) - 1);
     click("CostBtn");
     EXPECT_TRUE(log.contains("BUS IS LOCKED"));
     EXPECT_TRUE(shown("Nocoins"));
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), price(2) - 1);
-    EXPECT_FALSE(Prefs::hasKey("BusStatus3"));
+    EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), price(2) - 1);
+    EXPECT_FALSE(Prefs::hasKey(prefkeys::BusStatus.withSuffix("3")));
     simulate(0.9);
     EXPECT_TRUE(shown("Nocoins"));
     simulate(0.2);
@@ -123,8 +124,8 @@ TEST_F(TruckSelectionTest, TheVideoButtonMakesTheSecondTruckAvailable) {
     openShop();
     click("NextClick");
     click("videobtn");
-    EXPECT_EQ(Prefs::getInt("BusStatus"), 2);
-    EXPECT_FALSE(Prefs::hasKey("BusStatus2"));
+    EXPECT_EQ(Prefs::getInt(prefkeys::BusStatus), 2);
+    EXPECT_FALSE(Prefs::hasKey(prefkeys::BusStatus.withSuffix("2")));
     EXPECT_EQ(buttons(), "S---");
     EXPECT_EQ(ads.shownCount(), 0);
 }
@@ -138,19 +139,19 @@ TEST_F(TruckSelectionTest, PlayOpensTheModesLevelWithTheShownTruck) {
                    Case{std::nullopt, "FreeMode"}}) {
         SCOPED_TRACE(c.target);
         store.deleteAll();
-        if (c.mode) Prefs::setInt("Selecttheme", *c.mode);
-        Prefs::setInt("BusStatus5", 1);
+        if (c.mode) Prefs::setInt(prefkeys::Selecttheme, *c.mode);
+        Prefs::setInt(prefkeys::BusStatus.withSuffix("5"), 1);
         openShop();
         click("PrevClick"); // truck 4, owned
         click("SelBtn");
         EXPECT_EQ(scene(), "Loading");
         EXPECT_EQ(Loading::levelName, c.target);
-        EXPECT_EQ(Prefs::getInt("CurrentVehicle"), 4);
+        EXPECT_EQ(Prefs::getInt(prefkeys::CurrentVehicle), 4);
     }
     openShop();
     click("Back");
     EXPECT_EQ(Loading::levelName, "Menu");
-    EXPECT_EQ(Prefs::getInt("CurrentVehicle"), 1)
+    EXPECT_EQ(Prefs::getInt(prefkeys::CurrentVehicle), 1)
         << "leaving without Play keeps the second truck chosen";
     openShop();
     click("More");
@@ -166,10 +167,10 @@ TEST_F(TruckSelectionTest, AShortPriceListIsReportedNotRead) {
     click("NextClick");
     click("NextClick");
     EXPECT_TRUE(log.contains("vehicleSelection: the scene lists no price for truck 2."));
-    Prefs::setInt("TotalMycoins", 5000);
+    Prefs::setInt(prefkeys::TotalMycoins, 5000);
     ASSERT_TRUE(shop().handlers().call(shop(), "BuyBtnFun"));
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), 5000);
-    EXPECT_FALSE(Prefs::hasKey("BusStatus3"));
+    EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), 5000);
+    EXPECT_FALSE(Prefs::hasKey(prefkeys::BusStatus.withSuffix("3")));
 }
 
 // The row slider with its four lock markers.
@@ -235,7 +236,7 @@ TEST_F(TruckArrowsTest, StopsAndMarkersByCareerProgress) {
               {"RightArrow", {-113, "---5"}}}},
         };
     for (const auto& [unlocked, steps] : walks) {
-        Prefs::setInt("TotalLevelsUnlocked", unlocked);
+        Prefs::setInt(prefkeys::TotalLevelsUnlocked, unlocked);
         open("Row");
         frames(1);
         EXPECT_EQ(markers(), "----");
@@ -251,7 +252,7 @@ TEST_F(TruckArrowsTest, StopsAndMarkersByCareerProgress) {
 }
 
 TEST_F(TruckArrowsTest, OnePressMovesOneSlotAndAPressMidSlideIsIgnored) {
-    Prefs::setInt("TotalLevelsUnlocked", 1);
+    Prefs::setInt(prefkeys::TotalLevelsUnlocked, 1);
     open("Row");
     frames(1);
     press("RightArrow");

@@ -1,5 +1,6 @@
 #include "menus/FrontEndFixture.h"
 #include "platform/ui/Text.h"
+#include "state/PrefKeys.h"
 
 #include <limits>
 #include <optional>
@@ -52,18 +53,18 @@ TEST_F(LevelFinishTest, UnlocksTheNextCareerLevelAndCreditsTwiceTheLevelsCoins) 
         SCOPED_TRACE(c.what);
         store.deleteAll();
         log.clear();
-        Prefs::setInt("Selecttheme", c.theme);
-        Prefs::setInt("CarrerModeCurrentLevel", c.level);
-        if (c.unlocked) Prefs::setInt("TotalLevelsUnlocked", *c.unlocked);
-        Prefs::setInt("Levelcoins", c.levelCoins);
-        Prefs::setInt("TotalMycoins", c.balance);
+        Prefs::setInt(prefkeys::Selecttheme, c.theme);
+        Prefs::setInt(prefkeys::CarrerModeCurrentLevel, c.level);
+        if (c.unlocked) Prefs::setInt(prefkeys::TotalLevelsUnlocked, *c.unlocked);
+        Prefs::setInt(prefkeys::Levelcoins, c.levelCoins);
+        Prefs::setInt(prefkeys::TotalMycoins, c.balance);
         open("Win");
         frames(1);
-        EXPECT_EQ(Prefs::hasKey("TotalLevelsUnlocked"), c.unlockedAfter.has_value());
+        EXPECT_EQ(Prefs::hasKey(prefkeys::TotalLevelsUnlocked), c.unlockedAfter.has_value());
         if (c.unlockedAfter) {
-            EXPECT_EQ(Prefs::getInt("TotalLevelsUnlocked"), *c.unlockedAfter);
+            EXPECT_EQ(Prefs::getInt(prefkeys::TotalLevelsUnlocked), *c.unlockedAfter);
         }
-        EXPECT_EQ(Prefs::getInt("TotalMycoins"), c.balanceAfter);
+        EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), c.balanceAfter);
         EXPECT_EQ(log.contains("-------current level=" + std::to_string(c.level)), c.theme == 1);
         std::vector<std::string> logged;
         for (auto& l : log.lines())
@@ -76,26 +77,26 @@ TEST_F(LevelFinishTest, UnlocksTheNextCareerLevelAndCreditsTwiceTheLevelsCoins) 
 }
 
 TEST_F(LevelFinishTest, TheRewardLineShowsTheLevelsOwnCoinsAndTheBalanceLabelTheNewBalance) {
-    Prefs::setInt("Selecttheme", 2);
-    Prefs::setInt("Levelcoins", 300);
-    Prefs::setInt("TotalMycoins", 1000);
+    Prefs::setInt(prefkeys::Selecttheme, 2);
+    Prefs::setInt(prefkeys::Levelcoins, 300);
+    Prefs::setInt(prefkeys::TotalMycoins, 1000);
     open("Win");
     frames(2);
     EXPECT_EQ(label("levelcoins"), "300 x2");
     EXPECT_EQ(label("totalcoins"), "1600");
     EXPECT_EQ(component<LevelFinish>("WinCanvas")->levelscore, 300);
     EXPECT_EQ(component<LevelFinish>("WinCanvas")->TotalScore, 1000);
-    Prefs::setInt("TotalMycoins", 42); // the balance label reads the store every frame
+    Prefs::setInt(prefkeys::TotalMycoins, 42); // the balance label reads the store every frame
     frames(1);
     EXPECT_EQ(label("totalcoins"), "42");
 }
 
 TEST_F(LevelFinishTest, ACreditPastTheLargestBalanceStopsThere) {
-    Prefs::setInt("Levelcoins", std::numeric_limits<int>::max());
-    Prefs::setInt("TotalMycoins", 10);
+    Prefs::setInt(prefkeys::Levelcoins, std::numeric_limits<int>::max());
+    Prefs::setInt(prefkeys::TotalMycoins, 10);
     open("Win");
     frames(1);
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), std::numeric_limits<int>::max());
     EXPECT_TRUE(
         log.contains("The coin balance would leave the storable range; it stops at its limit."));
 }
@@ -163,7 +164,7 @@ TEST_F(LevelFinishTest, NextRetryAndHomeAskForTheAdvertThenLeaveByMode) {
                    Case{"Retrybtn", 2, "RaceMode"}, Case{"Retrybtn", 3, nullptr},
                    Case{"Homebtn", 1, "Menu"}, Case{"Homebtn", 0, "Menu"}}) {
         SCOPED_TRACE(std::string(c.button) + " in mode " + std::to_string(c.theme));
-        Prefs::setInt("Selecttheme", c.theme);
+        Prefs::setInt(prefkeys::Selecttheme, c.theme);
         Loading::levelName = "Loading";
         ads.setLoaded(true);
         const int before = ads.shownCount();

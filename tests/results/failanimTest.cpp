@@ -2,6 +2,7 @@
 
 #include "menus/FrontEndFixture.h"
 #include "platform/ui/Text.h"
+#include "state/PrefKeys.h"
 
 namespace mh::test {
 namespace {
@@ -17,7 +18,7 @@ TEST_F(failanimTest, ShowsTheStoredReasonOnBothFailureScreens) {
                    Case{"Fail", "You Loss The race...!!"}, Case{"Fail", nullptr}}) {
         SCOPED_TRACE(std::string(c.scene) + " " + (c.stored ? c.stored : "(none)"));
         store.deleteAll();
-        if (c.stored) Prefs::setString("FailedReason", c.stored);
+        if (c.stored) Prefs::setString(prefkeys::FailedReason, c.stored);
         open(c.scene);
         frames(1);
         EXPECT_EQ(component<Text>("Reason")->text, c.stored ? c.stored : "");
@@ -58,8 +59,8 @@ TEST_F(failanimTest, RetryAndHomeAskForTheAdvertFirst) {
          {Case{"retry", 1, "CarrerMode"}, Case{"retry", 2, "RaceMode"}, Case{"retry", 0, nullptr},
           Case{"home", 1, "Menu"}, Case{"home", 2, "Menu"}, Case{"home", 0, "Menu"}}) {
         SCOPED_TRACE(std::string(c.button) + " in mode " + std::to_string(c.theme));
-        Prefs::setInt("Selecttheme", c.theme);
-        Prefs::setInt("CarrerModeCurrentLevel", 6);
+        Prefs::setInt(prefkeys::Selecttheme, c.theme);
+        Prefs::setInt(prefkeys::CarrerModeCurrentLevel, 6);
         Loading::levelName = "Loading";
         ads.setLoaded(true);
         const int before = ads.shownCount();
@@ -71,7 +72,7 @@ TEST_F(failanimTest, RetryAndHomeAskForTheAdvertFirst) {
         if (c.target) {
             EXPECT_EQ(Loading::levelName, c.target);
         }
-        EXPECT_EQ(Prefs::getInt("CarrerModeCurrentLevel"), 6) << "the same level again";
+        EXPECT_EQ(Prefs::getInt(prefkeys::CarrerModeCurrentLevel), 6) << "the same level again";
     }
     open("Fail");
     simulate(2.0);

@@ -1,5 +1,6 @@
 #include "platform/store/DateTimeFormat.h"
 #include "rewards/RewardsPanelRig.h"
+#include "state/PrefKeys.h"
 
 namespace mh::test {
 namespace {
@@ -37,12 +38,12 @@ TEST_F(DailyRewardsTest, AFreshInstallOffersDayOneAndAClaimIsStoredAndCreditedOn
     ASSERT_TRUE(rig.dailyUi->buttonClaim->click());
 
     EXPECT_EQ(claimed, std::vector<int>{1});
-    EXPECT_EQ(Prefs::getInt("LastReward"), 1);
-    EXPECT_EQ(Prefs::getString("LastRewardTime"), formatRoundTrip(rig.daily->now));
-    EXPECT_EQ(Prefs::getInt("DebugTime"), 0);
+    EXPECT_EQ(Prefs::getInt(prefkeys::LastReward), 1);
+    EXPECT_EQ(Prefs::getString(prefkeys::LastRewardTime), formatRoundTrip(rig.daily->now));
+    EXPECT_EQ(Prefs::getInt(prefkeys::DebugTime), 0);
     // Both the component's own handler and the game's listen; the day counts once.
-    EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), 100);
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), 100);
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 100);
+    EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), 100);
     EXPECT_TRUE(log.contains("ID 0 Reward [100 Coins] Claimed!"));
     EXPECT_TRUE(rig.dailyUi->panelReward->activeSelf());
     EXPECT_EQ(rig.dailyUi->textReward->text, "You got 100 Coins!");
@@ -52,8 +53,8 @@ TEST_F(DailyRewardsTest, AFreshInstallOffersDayOneAndAClaimIsStoredAndCreditedOn
 
     rig.dailyUi->Claim();
     EXPECT_TRUE(log.contains("Error! The player is trying to claim the same reward twice."));
-    EXPECT_EQ(Prefs::getInt("LastReward"), 1);
-    EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), 100);
+    EXPECT_EQ(Prefs::getInt(prefkeys::LastReward), 1);
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 100);
 
     rig.dailyUi->buttonCloseReward->click();
     EXPECT_FALSE(rig.dailyUi->panelReward->activeSelf());
@@ -80,8 +81,8 @@ TEST_F(DailyRewardsTest, TheClaimableDayFollowsTheTimeSinceTheLastClaim) {
         SCOPED_TRACE(c.timeDue + std::to_string(c.ago.days()) + " " +
                      std::to_string(c.ago.hours()));
         relaunch();
-        Prefs::setInt("LastReward", c.lastDay);
-        Prefs::setString("LastRewardTime", claimedAgo(c.ago));
+        Prefs::setInt(prefkeys::LastReward, c.lastDay);
+        Prefs::setString(prefkeys::LastRewardTime, claimedAgo(c.ago));
         openMenu();
         EXPECT_EQ(rig.daily->availableReward, c.available);
         EXPECT_EQ(rig.daily->lastReward, c.lastReward);
@@ -90,8 +91,8 @@ TEST_F(DailyRewardsTest, TheClaimableDayFollowsTheTimeSinceTheLastClaim) {
     }
     // 23 h after a claim of day 2 the days claimed so far light up and the rest wait.
     relaunch();
-    Prefs::setInt("LastReward", 2);
-    Prefs::setString("LastRewardTime", claimedAgo(TimeSpan::fromHours(23)));
+    Prefs::setInt(prefkeys::LastReward, 2);
+    Prefs::setString(prefkeys::LastRewardTime, claimedAgo(TimeSpan::fromHours(23)));
     openMenu();
     EXPECT_TRUE(log.contains("TimeCountHeare..."));
     auto states = dayStates();
@@ -103,8 +104,8 @@ TEST_F(DailyRewardsTest, TheClaimableDayFollowsTheTimeSinceTheLastClaim) {
 }
 
 TEST_F(DailyRewardsTest, TheCountdownTurnsIntoTheCallToClaimWhenTheDayComes) {
-    Prefs::setInt("LastReward", 1);
-    Prefs::setString("LastRewardTime",
+    Prefs::setInt(prefkeys::LastReward, 1);
+    Prefs::setString(prefkeys::LastRewardTime,
                      claimedAgo(TimeSpan::fromHours(24) - TimeSpan::fromSeconds(2.5)));
     openMenu();
     EXPECT_EQ(timeDue(), " 00:00:02 ");
@@ -132,11 +133,11 @@ TEST_F(DailyRewardsTest, TheAdvanceDayButtonMakesTheNextDayClaimableAndIsStoredW
     EXPECT_EQ(rig.daily->availableReward, 2);
     EXPECT_EQ(timeDue(), "claim your reward!");
     rig.dailyUi->buttonClaim->click();
-    EXPECT_EQ(Prefs::getInt("LastReward"), 2);
-    EXPECT_EQ(Prefs::getInt("DebugTime"), 24);
-    EXPECT_EQ(Prefs::getString("LastRewardTime"),
+    EXPECT_EQ(Prefs::getInt(prefkeys::LastReward), 2);
+    EXPECT_EQ(Prefs::getInt(prefkeys::DebugTime), 24);
+    EXPECT_EQ(Prefs::getString(prefkeys::LastRewardTime),
               formatRoundTrip(rig.daily->now + TimeSpan::fromHours(24)));
-    EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), 250);
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 250);
 
     // The next run starts with the stored offset: nothing is claimable on the same day.
     relaunch();
@@ -152,8 +153,8 @@ TEST_F(DailyRewardsTest, TheResetButtonForgetsEveryClaim) {
     rig.dailyUi->buttonCloseReward->click();
     rig.panel->setActive(true);
     ASSERT_TRUE(rig.dailyUi->buttonReset->click());
-    for (const char* key : {"LastRewardTime", "LastReward", "DebugTime"})
-        EXPECT_FALSE(Prefs::hasKey(key)) << key;
+    for (const PrefKey& key : {prefkeys::LastRewardTime, prefkeys::LastReward, prefkeys::DebugTime})
+        EXPECT_FALSE(Prefs::hasKey(key)) << key.name();
     frames(1);
     EXPECT_EQ(rig.daily->availableReward, 1);
     EXPECT_TRUE(claimShown());
@@ -166,20 +167,20 @@ TEST_F(DailyRewardsTest, TheGameListenerIsAttachedExactlyWhileEnabled) {
     rig.dailyIntegration->setEnabled(false);
     EXPECT_EQ(rig.daily->onClaimPrize.listenerCount(), 2u);
     rig.daily->ClaimPrize();
-    EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), 100); // through the component's own handler only
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 100); // through the component's own handler only
     rig.dailyIntegration->setEnabled(true);
     EXPECT_EQ(rig.daily->onClaimPrize.listenerCount(), 3u);
 }
 
 TEST_F(DailyRewardsTest, AnUnreadableClaimTimeIsAnErrorAndCountsAsNoClaim) {
-    Prefs::setInt("LastReward", 3);
-    Prefs::setString("LastRewardTime", "yesterday");
+    Prefs::setInt(prefkeys::LastReward, 3);
+    Prefs::setString(prefkeys::LastRewardTime, "yesterday");
     openMenu();
     EXPECT_TRUE(log.contains("Daily rewards: the claim time \"yesterday\" under \"LastRewardTime\" "
                              "cannot be read; it counts as no claim."));
     EXPECT_EQ(rig.daily->availableReward, 1);
     rig.daily->ClaimPrize();
-    EXPECT_EQ(Prefs::getInt("LastReward"), 1);
+    EXPECT_EQ(Prefs::getInt(prefkeys::LastReward), 1);
 }
 
 TEST_F(DailyRewardsTest, AFailedClockLeavesTheWindowClosedAndNothingClaimable) {
@@ -191,7 +192,7 @@ TEST_F(DailyRewardsTest, AFailedClockLeavesTheWindowClosedAndNothingClaimable) {
     EXPECT_FALSE(claimShown());
     EXPECT_FALSE(log.contains("Reward Activate"));
     rig.daily->ClaimPrize();
-    EXPECT_FALSE(Prefs::hasKey("LastReward"));
+    EXPECT_FALSE(Prefs::hasKey(prefkeys::LastReward));
     EXPECT_FALSE(rig.timedUi->canvas->activeSelf());
 }
 

@@ -1,4 +1,5 @@
 #include "rewards/RewardsPanelRig.h"
+#include "state/PrefKeys.h"
 #include "support/app/ScriptSession.h"
 
 namespace mh::test {
@@ -62,7 +63,7 @@ TEST_F(RewardsPanelTest, AReopenedSceneCopyRemovesItselfAndOtherIdsLiveBeside) {
     Ref<TimedRewards> first = TimedRewards::GetInstance(0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->GetInstanceCount(), 1);
-    EXPECT_TRUE(Prefs::hasKey("TimedRewardsTime_2"));
+    EXPECT_TRUE(Prefs::hasKey(prefkeys::TimedRewardsTime.withSuffix("_2")));
 
     engine->loadSceneNow("Level");
     engine->loadSceneNow("Plain");

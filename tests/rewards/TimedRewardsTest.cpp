@@ -1,6 +1,7 @@
 #include "platform/store/DateTimeFormat.h"
 #include "rewards/RewardsPanelRig.h"
 #include "rewards/TimedRewardUI.h"
+#include "state/PrefKeys.h"
 
 namespace mh::test {
 namespace {
@@ -12,7 +13,7 @@ protected:
     /// Shows the panel as the menu's Reward button does.
     void showPanel() { rig.panel->setActive(true); }
     void claimable() {
-        Prefs::setString("TimedRewardsTime", claimedAgo(TimeSpan::fromMinutes(90)));
+        Prefs::setString(prefkeys::TimedRewardsTime, claimedAgo(TimeSpan::fromMinutes(90)));
     }
 };
 
@@ -22,11 +23,11 @@ TEST_F(TimedRewardsTest, AFirstRunWaitsAFullHourCountingDown) {
     EXPECT_TRUE(rig.timedUi->canvas->activeSelf());
     EXPECT_EQ(info(), "01:00:00");
     EXPECT_FALSE(claim().interactable);
-    EXPECT_EQ(Prefs::getString("TimedRewardsTime"), formatRoundTrip(testStart()));
+    EXPECT_EQ(Prefs::getString(prefkeys::TimedRewardsTime), formatRoundTrip(testStart()));
     simulate(0.5);
     EXPECT_EQ(info(), "00:59:59");
     // The interval start is kept current, so it still reads the moment the wait began.
-    auto stored = parseRoundTrip(Prefs::getString("TimedRewardsTime"));
+    auto stored = parseRoundTrip(Prefs::getString(prefkeys::TimedRewardsTime));
     ASSERT_TRUE(stored);
     EXPECT_LT(std::abs((*stored - testStart()).totalSeconds()), 1e-3);
 }
@@ -71,7 +72,7 @@ TEST_F(TimedRewardsTest, TheClaimButtonGivesTheOnlyRewardOrOpensThePickPanelOrDr
         ASSERT_EQ(rig.timedUi->rewardsUI.size(), c.rewards.size());
         if (c.picks) {
             EXPECT_TRUE(claimed.empty());
-            EXPECT_FALSE(Prefs::hasKey("MY_REWARD_KEY"));
+            EXPECT_FALSE(Prefs::hasKey(prefkeys::MY_REWARD_KEY));
             rig.timedUi->buttonCloseAvailable->click();
             EXPECT_TRUE(claim().interactable);
             claim().click();
@@ -84,8 +85,8 @@ TEST_F(TimedRewardsTest, TheClaimButtonGivesTheOnlyRewardOrOpensThePickPanelOrDr
         }
         ASSERT_EQ(claimed.size(), 1u);
         const Reward& got = c.rewards[static_cast<std::size_t>(claimed[0])];
-        EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), got.reward);
-        EXPECT_EQ(Prefs::getInt("TotalMycoins"), got.reward);
+        EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), got.reward);
+        EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), got.reward);
         EXPECT_TRUE(rig.timedUi->panelReward->activeSelf());
         EXPECT_EQ(rig.timedUi->textReward->text,
                   "You got " + std::to_string(got.reward) + " " + got.unit + "!");
@@ -108,7 +109,7 @@ TEST_F(TimedRewardsTest, AfterAClaimTheCountdownStartsAgainFromTheFullInterval) 
     // Nothing more until the next hour.
     rig.timedUi->ClaimReward(0);
     EXPECT_TRUE(log.contains("Timed rewards: the reward is not ready to be claimed."));
-    EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), 50);
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 50);
 }
 
 TEST_F(TimedRewardsTest, TwoClaimsOfFiftyAddUpToAHundred) {
@@ -116,13 +117,13 @@ TEST_F(TimedRewardsTest, TwoClaimsOfFiftyAddUpToAHundred) {
     openMenu([](Rig& r) { r.timedUi->isDebug = true; });
     showPanel();
     claim().click();
-    EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), 50);
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 50);
     ASSERT_TRUE(rig.timedUi->buttonReset->click()); // the test button: claimable now
-    EXPECT_FALSE(Prefs::hasKey("TimedRewardsTime"));
+    EXPECT_FALSE(Prefs::hasKey(prefkeys::TimedRewardsTime));
     EXPECT_EQ(info(), "Reward Ready!");
     claim().click();
-    EXPECT_EQ(Prefs::getInt("MY_REWARD_KEY"), 100);
-    EXPECT_EQ(Prefs::getInt("TotalMycoins"), 100);
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 100);
+    EXPECT_EQ(Prefs::getInt(prefkeys::TotalMycoins), 100);
     EXPECT_TRUE(log.contains("Coins"));
     EXPECT_TRUE(log.contains("50"));
 }
@@ -130,7 +131,7 @@ TEST_F(TimedRewardsTest, TwoClaimsOfFiftyAddUpToAHundred) {
 TEST_F(TimedRewardsTest, TimesOfADayOrMoreShowTheDays) {
     const TimeSpan left = TimeSpan::fromDays(1) + TimeSpan::fromHours(2) +
                           TimeSpan::fromMinutes(3) + TimeSpan::fromSeconds(4);
-    Prefs::setString("TimedRewardsTime",
+    Prefs::setString(prefkeys::TimedRewardsTime,
                      formatRoundTrip(testStart() - (TimeSpan::fromDays(2) - left)));
     openMenu([](Rig& r) { r.timed->maxTime = 2 * 24 * 3600.0f; });
     EXPECT_EQ(rig.timed->timer, left);
@@ -138,12 +139,12 @@ TEST_F(TimedRewardsTest, TimesOfADayOrMoreShowTheDays) {
 }
 
 TEST_F(TimedRewardsTest, AnUnreadableIntervalStartIsAnErrorAndANewIntervalStarts) {
-    Prefs::setString("TimedRewardsTime", "2024-05-01 10:20");
+    Prefs::setString(prefkeys::TimedRewardsTime, "2024-05-01 10:20");
     openMenu();
     EXPECT_TRUE(log.contains("Timed rewards: the interval start \"2024-05-01 10:20\" under "
                              "\"TimedRewardsTime\" cannot be read; a new interval starts."));
     EXPECT_EQ(info(), "01:00:00");
-    EXPECT_EQ(Prefs::getString("TimedRewardsTime"), formatRoundTrip(testStart()));
+    EXPECT_EQ(Prefs::getString(prefkeys::TimedRewardsTime), formatRoundTrip(testStart()));
 }
 
 TEST_F(TimedRewardsTest, ComingBackFromTheBackgroundRereadsTheClockAndTheStoredStart) {

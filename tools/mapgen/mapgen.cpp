@@ -5,8 +5,6 @@
 //   mudhaul-mapgen DATA_DIR        (DATA_DIR holds levels/ and receives maps/NAME/)
 
 #define STB_PERLIN_IMPLEMENTATION
-#include <stb_perlin.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <png.h>
+#include <stb_perlin.h>
 #include <string>
 #include <vector>
 
@@ -38,8 +37,8 @@ struct Plan {
     glm::vec2 origin, size;
     float spacing;
     int seed;
-    float rolling;   // metres of the broad swell the tracks follow too
-    float hills;     // metres of the hills off the tracks
+    float rolling; // metres of the broad swell the tracks follow too
+    float hills;   // metres of the hills off the tracks
     float trackWidth = 12.0f;
     std::vector<Route> routes;
     std::vector<Spot> mudPits;
@@ -145,12 +144,14 @@ json readJson(const fs::path& file) {
     return json::parse(in);
 }
 
-glm::vec2 xz(const json& p) { return {p[0].get<float>(), p[2].get<float>()}; }
+glm::vec2 xz(const json& p) {
+    return {p[0].get<float>(), p[2].get<float>()};
+}
 
 /// The truck's start point of career level L (1-based), as the career setup places it.
 int careerStartPoint(int level) {
-    static const int table[25] = {-1, -1, -1, -1, -1, -1, -1, -1, 0,  -1, 1, 1, 2,
-                                  3,  4,  5,  6,  7,  0,  8,  -1, 9,  10, 11, 12};
+    static const int table[25] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, -1, 1,  1, 2,
+                                  3,  4,  5,  6,  7,  0,  8,  -1, 9, 10, 11, 12};
     return level >= 1 && level <= 25 ? table[level - 1] : -1;
 }
 
@@ -194,8 +195,8 @@ void raceRoutes(Plan& plan, const fs::path& levels) {
         }
         // A mud pit half-way along each track.
         const json& w = track["waypoints"];
-        plan.mudPits.push_back({xz(w[w.size() / 2 - 1]) * 0.5f + xz(w[w.size() / 2]) * 0.5f, 9.0f,
-                                0.35f});
+        plan.mudPits.push_back(
+            {xz(w[w.size() / 2 - 1]) * 0.5f + xz(w[w.size() / 2]) * 0.5f, 9.0f, 0.35f});
     }
 }
 
@@ -227,14 +228,14 @@ void careerMud(Plan& plan) {
 /// The drivers' proving ground: a flat start, a 20 % dirt slope, a mud pit on the plateau,
 /// a 90 degree bend, and a pond beside the start with a shallow edge and a deep middle.
 void testgroundLayout(Plan& plan) {
-    plan.routes.push_back({{{0, 0}, {0, 60}, {0, 120}, {0, 160}, {0, 200}, {0, 240}, {80, 240},
-                            {160, 240}}});
+    plan.routes.push_back(
+        {{{0, 0}, {0, 60}, {0, 120}, {0, 160}, {0, 200}, {0, 240}, {80, 240}, {160, 240}}});
     plan.mudPits.push_back({{0, 190}, 10.0f, 0.35f});
     plan.ponds.push_back({{-70, 30}, 30.0f, 3.0f});
-    plan.extra["landmarks"] = {
-        {"start", {0, 0}},        {"slopeFoot", {0, 60}}, {"slopeTop", {0, 120}},
-        {"mudPit", {0, 190}},     {"bend", {0, 240}},     {"end", {160, 240}},
-        {"pondShallow", {-46, 30}}, {"pondDeep", {-70, 30}}};
+    plan.extra["landmarks"] = {{"start", {0, 0}},          {"slopeFoot", {0, 60}},
+                               {"slopeTop", {0, 120}},     {"mudPit", {0, 190}},
+                               {"bend", {0, 240}},         {"end", {160, 240}},
+                               {"pondShallow", {-46, 30}}, {"pondDeep", {-70, 30}}};
     plan.extra["slopeGrade"] = 0.2;
 }
 
@@ -284,7 +285,8 @@ Grid build(const Plan& plan) {
             for (const Spot& s : plan.mudPits) {
                 float k = 1.0f - smooth01(glm::length(p - s.at) / s.radius);
                 h -= s.depth * k;
-                mud = std::max(mud, smooth01(1.6f * (1.0f - glm::length(p - s.at) / (s.radius * 1.4f))));
+                mud = std::max(mud,
+                               smooth01(1.6f * (1.0f - glm::length(p - s.at) / (s.radius * 1.4f))));
             }
             float wet = 0.0f;
             for (const Spot& s : plan.ponds) {
@@ -303,8 +305,9 @@ Grid build(const Plan& plan) {
             float grass = off * (1.0f - dirt);
             float rock = off * smooth01((h - 2.0f - plan.rolling - plan.hills * 0.45f) / 4.0f);
             float shore = wet * off;
-            float w[4] = {dirt, grass * (1.0f - rock) * (1.0f - shore), std::max(mud, shore * 0.8f),
-                          rock};
+            float w[4] = {dirt * (1.0f - mud),
+                          grass * (1.0f - mud) * (1.0f - rock) * (1.0f - shore),
+                          std::max(mud, shore * 0.8f), rock};
             float sum = w[0] + w[1] + w[2] + w[3];
             if (sum <= 0) w[0] = sum = 1.0f;
             for (int c = 0; c < 4; ++c)
@@ -330,36 +333,36 @@ bool writeMap(const Plan& plan, const fs::path& maps) {
               {"seed", plan.seed}};
     if (!plan.ponds.empty() || !plan.testground) d["waterLevel"] = 0.0;
     d["sun"] = {{"direction", {-0.5, 0.62, -0.6}}, {"color", {1.0, 0.93, 0.8}}};
-    d["sky"] = {{"zenith", {0.3, 0.5, 0.8}}, {"horizon", {0.74, 0.8, 0.86}},
+    d["sky"] = {{"zenith", {0.3, 0.5, 0.8}},
+                {"horizon", {0.74, 0.8, 0.86}},
                 {"ground", {0.32, 0.29, 0.24}}};
     d["fog"] = {{"distance", plan.testground ? 900 : 650}};
     d["propSets"] = json::array();
     if (!plan.testground) {
-        d["propSets"] = json::array(
-            {{{"name", "trees"},
-              {"meshes", {"tree_pine", "tree_round"}},
-              {"density", {{"grass", 14}, {"dirt", 2}}},
-              {"minScale", 0.8},
-              {"maxScale", 1.4},
-              {"collider", "capsule"},
-              {"keepOff", 9}},
-             {{"name", "bushes"},
-              {"meshes", {"bush"}},
-              {"density", {{"grass", 30}, {"dirt", 8}, {"mud", 4}}},
-              {"collider", "none"},
-              {"keepOff", 7}},
-             {{"name", "rocks"},
-              {"meshes", {"rock"}},
-              {"density", {{"rock", 30}, {"grass", 2}}},
-              {"minScale", 0.6},
-              {"maxScale", 2.0},
-              {"collider", "hull"},
-              {"keepOff", 8}},
-             {{"name", "grass"},
-              {"meshes", {"grass_tuft"}},
-              {"density", {{"grass", 160}}},
-              {"collider", "none"},
-              {"keepOff", 5}}});
+        d["propSets"] = json::array({{{"name", "trees"},
+                                      {"meshes", {"tree_pine", "tree_round"}},
+                                      {"density", {{"grass", 14}, {"dirt", 2}}},
+                                      {"minScale", 0.8},
+                                      {"maxScale", 1.4},
+                                      {"collider", "capsule"},
+                                      {"keepOff", 9}},
+                                     {{"name", "bushes"},
+                                      {"meshes", {"bush"}},
+                                      {"density", {{"grass", 30}, {"dirt", 8}, {"mud", 4}}},
+                                      {"collider", "none"},
+                                      {"keepOff", 7}},
+                                     {{"name", "rocks"},
+                                      {"meshes", {"rock"}},
+                                      {"density", {{"rock", 30}, {"grass", 2}}},
+                                      {"minScale", 0.6},
+                                      {"maxScale", 2.0},
+                                      {"collider", "hull"},
+                                      {"keepOff", 8}},
+                                     {{"name", "grass"},
+                                      {"meshes", {"grass_tuft"}},
+                                      {"density", {{"grass", 160}}},
+                                      {"collider", "none"},
+                                      {"keepOff", 5}}});
     }
     json routes = json::array();
     for (const Route& r : plan.routes) {
@@ -396,7 +399,9 @@ int main(int argc, char** argv) {
     Plan career = makePlan("career", {-700, -600}, {1400, 1200}, 2.0f, 23, 14.0f, 26.0f);
     careerRoutes(career, levels);
     careerMud(career);
-    career.ponds = {{{75, 60}, 26, 2.5f}, {{-90, 170}, 34, 3.0f}, {{-200, -60}, 40, 3.0f},
+    career.ponds = {{{75, 60}, 26, 2.5f},
+                    {{-90, 170}, 34, 3.0f},
+                    {{-200, -60}, 40, 3.0f},
                     {{240, 250}, 45, 3.0f}};
     plans.push_back(career);
 

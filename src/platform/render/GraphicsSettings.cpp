@@ -9,9 +9,12 @@ GraphicsSettings& GraphicsSettings::current() {
 
 int GraphicsSettings::shadowMapSize() const {
     switch (shadows) {
-    case Shadows::Off: return 0;
-    case Shadows::Low: return 1024;
-    case Shadows::High: return 2048;
+    case Shadows::Off:
+        return 0;
+    case Shadows::Low:
+        return 1024;
+    case Shadows::High:
+        return 2048;
     }
     return 0;
 }

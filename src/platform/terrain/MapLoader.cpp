@@ -50,8 +50,7 @@ public:
                  const std::string& where) {
         auto it = obj.find(key);
         if (it == obj.end()) return;
-        if (!it->is_array() || it->size() != 3)
-            return fail(where + key + " must be three numbers");
+        if (!it->is_array() || it->size() != 3) return fail(where + key + " must be three numbers");
         for (int i = 0; i < 3; ++i) {
             const json& v = (*it)[std::size_t(i)];
             if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < lo ||

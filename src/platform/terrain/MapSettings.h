@@ -16,12 +16,12 @@ enum class PropCollider { None, Box, Capsule, Hull, Mesh };
 /// One kind of prop a map scatters, with how thickly it grows on each material.
 struct PropSet {
     std::string name;
-    std::vector<std::string> meshes;    // names under data/meshes/, one picked per prop
-    std::array<float, 4> density{};     // props per hectare on dirt, grass, mud, rock
-    float minScale = 0.8f;              // uniform scale picked per prop
+    std::vector<std::string> meshes; // names under data/meshes/, one picked per prop
+    std::array<float, 4> density{};  // props per hectare on dirt, grass, mud, rock
+    float minScale = 0.8f;           // uniform scale picked per prop
     float maxScale = 1.2f;
     PropCollider collider = PropCollider::None;
-    float keepOff = 6.0f;               // metres kept clear either side of every route
+    float keepOff = 6.0f; // metres kept clear either side of every route
 };
 
 /// The descriptor of a map (map.json): where it lies, how high it rises, its light and air.

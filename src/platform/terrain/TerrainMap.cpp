@@ -11,12 +11,11 @@ TerrainMap TerrainMap::flat(MapSettings settings) {
     return TerrainMap(std::move(settings), 2, 2, {h, h, h, h}, 1, 1, {255, 0, 0, 0});
 }
 
-TerrainMap::TerrainMap(MapSettings settings, int samplesX, int samplesZ,
-                       std::vector<float> heights, int materialWidth, int materialHeight,
-                       std::vector<std::uint8_t> materials)
+TerrainMap::TerrainMap(MapSettings settings, int samplesX, int samplesZ, std::vector<float> heights,
+                       int materialWidth, int materialHeight, std::vector<std::uint8_t> materials)
     : settings_(std::move(settings)), samplesX_(samplesX), samplesZ_(samplesZ),
-      heights_(std::move(heights)), materialWidth_(materialWidth),
-      materialHeight_(materialHeight), materials_(std::move(materials)),
+      heights_(std::move(heights)), materialWidth_(materialWidth), materialHeight_(materialHeight),
+      materials_(std::move(materials)),
       spacing_(settings_.size.x / float(samplesX_ - 1), settings_.size.y / float(samplesZ_ - 1)) {
     auto [lo, hi] = std::minmax_element(heights_.begin(), heights_.end());
     minHeight_ = *lo;
@@ -62,9 +61,9 @@ TerrainMap::Weights TerrainMap::weights(float x, float z) const {
     int x1 = std::min(x0 + 1, materialWidth_ - 1), z1 = std::min(z0 + 1, materialHeight_ - 1);
     float u = gx - float(x0), v = gz - float(z0);
     auto texel = [&](int tx, int tz, int c) {
-        return float(materials_[(std::size_t(tz) * std::size_t(materialWidth_) + std::size_t(tx)) *
-                                    4 +
-                                std::size_t(c)]);
+        return float(
+            materials_[(std::size_t(tz) * std::size_t(materialWidth_) + std::size_t(tx)) * 4 +
+                       std::size_t(c)]);
     };
     Weights w{};
     float sum = 0.0f;

@@ -28,14 +28,14 @@ TEST(RuntimeTest, TheStoreCommitsAtSceneChangesAndWhenTheGameGoesToTheBackground
         const MudhaulGame game;
         Runtime runtime(game, config);
         runtime.boot();
-        Prefs::setInt("A", 1);
+        Prefs::setInt(PrefKey("A"), 1);
         EXPECT_EQ(onDisk(config.prefsPath, "A"), 0); // still only in memory
         runtime.engine().setApplicationPaused(true);
         EXPECT_EQ(onDisk(config.prefsPath, "A"), 1);
-        Prefs::setInt("B", 2);
+        Prefs::setInt(PrefKey("B"), 2);
         runtime.engine().loadSceneNow("Menu");
         EXPECT_EQ(onDisk(config.prefsPath, "B"), 2);
-        Prefs::setInt("C", 3);
+        Prefs::setInt(PrefKey("C"), 3);
     }
     EXPECT_EQ(onDisk(config.prefsPath, "C"), 3); // quitting commits too
     std::filesystem::remove_all(dir);
