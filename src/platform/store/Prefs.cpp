@@ -26,32 +26,32 @@ void Prefs::detach(const PrefsStore* store) {
     if (currentStore == store) currentStore = nullptr;
 }
 
-int Prefs::getInt(const std::string& key) {
-    return current().getInt(key);
+int Prefs::getInt(const PrefKey& key) {
+    return current().getInt(key.name());
 }
 
-int Prefs::getInt(const std::string& key, int defaultValue) {
-    return current().getInt(key, defaultValue);
+int Prefs::getInt(const PrefKey& key, int defaultValue) {
+    return current().getInt(key.name(), defaultValue);
 }
 
-void Prefs::setInt(const std::string& key, int value) {
-    current().setInt(key, value);
+void Prefs::setInt(const PrefKey& key, int value) {
+    current().setInt(key.name(), value);
 }
 
-std::string Prefs::getString(const std::string& key) {
-    return current().getString(key);
+std::string Prefs::getString(const PrefKey& key) {
+    return current().getString(key.name());
 }
 
-void Prefs::setString(const std::string& key, const std::string& value) {
-    current().setString(key, value);
+void Prefs::setString(const PrefKey& key, const std::string& value) {
+    current().setString(key.name(), value);
 }
 
-bool Prefs::hasKey(const std::string& key) {
-    return current().hasKey(key);
+bool Prefs::hasKey(const PrefKey& key) {
+    return current().hasKey(key.name());
 }
 
-void Prefs::deleteKey(const std::string& key) {
-    current().deleteKey(key);
+void Prefs::deleteKey(const PrefKey& key) {
+    current().deleteKey(key.name());
 }
 
 void Prefs::save() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/store/PrefKey.h"
+
 #include <string>
 
 namespace mh {
@@ -13,13 +15,13 @@ public:
     static void setCurrent(PrefsStore* store);
     static PrefsStore& current();
 
-    static int getInt(const std::string& key);
-    static int getInt(const std::string& key, int defaultValue);
-    static void setInt(const std::string& key, int value);
-    static std::string getString(const std::string& key);
-    static void setString(const std::string& key, const std::string& value);
-    static bool hasKey(const std::string& key);
-    static void deleteKey(const std::string& key);
+    static int getInt(const PrefKey& key);
+    static int getInt(const PrefKey& key, int defaultValue);
+    static void setInt(const PrefKey& key, int value);
+    static std::string getString(const PrefKey& key);
+    static void setString(const PrefKey& key, const std::string& value);
+    static bool hasKey(const PrefKey& key);
+    static void deleteKey(const PrefKey& key);
     static void save();
 
 private:
