@@ -18,6 +18,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    Behaviour* asBehaviour() final { return this; }
 
     /// The handlers of this class by name (buttons, delayed calls, the script runner).
     virtual const HandlerTable& handlers() const;

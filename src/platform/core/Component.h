@@ -7,6 +7,7 @@
 
 namespace mh {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -23,6 +24,9 @@ public:
 
     virtual std::string_view className() const = 0;
     virtual std::unique_ptr<Component> clone() const = 0;
+    /// This component as a behaviour, or nullptr: the engine's walks ask it of every component,
+    /// and a virtual call costs less than a cast through the type information.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
 private:
     friend class GameObject;

@@ -18,9 +18,12 @@ int& currentGuiPass() {
     return pass;
 }
 
+/// The behaviours of the shown part of the tree: hidden objects get no hooks, so they cost the
+/// walks nothing.
 void collectBehaviours(GameObject& go, std::vector<Ref<Behaviour>>& out) {
+    if (!go.activeSelf()) return;
     for (auto& c : go.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+        if (Behaviour* b = c->asBehaviour()) out.emplace_back(b);
     for (auto& child : go.children()) collectBehaviours(*child, out);
 }
 
@@ -31,6 +34,15 @@ void visitTree(GameObject& go, const std::function<void(GameObject&)>& visit, bo
     for (std::size_t i = 0; i < go.children().size(); ++i)
         visitTree(*go.children()[i], visit, includeHidden);
 }
+
+/// Counts how deep the engine is in hooks (or walks) for as long as it lives.
+struct Depth {
+    explicit Depth(int& depth) : depth_(depth) { ++depth_; }
+    ~Depth() { --depth_; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+    int& depth_;
+};
 
 void markTree(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
@@ -60,7 +72,8 @@ int Engine::guiPass() { return currentGuiPass(); }
 // --- The frame --------------------------------------------------------------------------
 
 const std::vector<Ref<Behaviour>>& Engine::walkList() {
-    if (walkListDirty_) {
+    // Never rebuilt under a running walk: what hooks create joins at the next walk.
+    if (walkListDirty_ && walkDepth_ == 0) {
         walkList_.clear();
         for (auto* scene : {activeScene_.get(), persistentScene_.get()})
             for (auto& root : scene->roots()) collectBehaviours(*root, walkList_);
@@ -71,10 +84,13 @@ const std::vector<Ref<Behaviour>>& Engine::walkList() {
 
 template <class F>
 void Engine::walk(F&& hook) {
-    // A copy: hooks may create and destroy objects; the walk never sees a half-changed list.
-    auto list = walkList();
-    for (auto& ref : list) {
-        Behaviour* b = ref.get();
+    // Hooks may create and destroy objects: the list stays as it is until the walk is over, and
+    // each handle says whether its behaviour still lives.
+    const std::vector<Ref<Behaviour>>& list = walkList();
+    Depth hooks(hookDepth_);
+    Depth walking(walkDepth_);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i].get();
         if (!b || !b->onEnableDelivered_ || !b->started_ || b->gameObject().markedForDestroy())
             continue;
         hook(*b);
@@ -86,9 +102,11 @@ void Engine::frame(float unscaledDelta) {
     Time::beginFrame(unscaledDelta);
 
     {
-        auto list = walkList();
-        for (auto& ref : list) {
-            Behaviour* b = ref.get();
+        const std::vector<Ref<Behaviour>>& list = walkList();
+        Depth hooks(hookDepth_);
+        Depth walking(walkDepth_);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Behaviour* b = list[i].get();
             if (!b || !b->onEnableDelivered_ || b->started_ || b->gameObject().markedForDestroy())
                 continue;
             b->started_ = true;
@@ -137,6 +155,13 @@ void Engine::applyPendingChanges() {
 void Engine::loadScene(const std::string& name) { pendingLoad_ = name; }
 
 bool Engine::loadSceneNow(const std::string& name) {
+    if (inHook()) {
+        // Tearing the scene down under a running hook would free the objects it is using.
+        Log::error("Scene \"" + name +
+                   "\" was asked to load at once from inside a hook; it loads when the frame ends.");
+        loadScene(name);
+        return false;
+    }
     const auto* builder = registry_.find(name);
     if (!builder) {
         Log::error("Scene \"" + name + "\" cannot be loaded: the game has no scene of that name.");
@@ -146,6 +171,7 @@ bool Engine::loadSceneNow(const std::string& name) {
     destroyScene(*activeScene_);
     activeScene_ = std::make_unique<Scene>(name);
     walkListDirty_ = true;
+    Depth hooks(hookDepth_);
     (*builder)(*activeScene_);
     activeScene_->live_ = true;
     // A snapshot: waking may move objects (a surviving object leaves the scene's roots).
@@ -158,12 +184,13 @@ bool Engine::loadSceneNow(const std::string& name) {
 }
 
 void Engine::destroyScene(Scene& scene) {
+    Depth hooks(hookDepth_);
     for (auto& root : scene.roots()) sleep(*root);
     std::vector<GameObject*> all;
     for (auto& root : scene.roots()) markTree(*root, all);
     for (auto* go : all)
         for (auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
+            if (Behaviour* b = c->asBehaviour(); b && b->awoken_) b->onDestroy();
     scene.roots_.clear();
     walkListDirty_ = true;
 }
@@ -216,15 +243,26 @@ void Engine::destroy(GameObject& object, float delay) {
     destroyQueue_.emplace_back(object);
 }
 
-void Engine::destroyImmediate(GameObject& object) { destroyNow(object); }
+void Engine::destroyImmediate(GameObject& object) {
+    if (inHook()) {
+        // A hook further up may hold this object (the other side of a trigger, the walk's
+        // own behaviour); it goes when the frame ends.
+        Log::error("\"" + object.name() +
+                   "\" was asked to be destroyed at once from inside a hook; it goes when the frame ends.");
+        destroy(object);
+        return;
+    }
+    destroyNow(object);
+}
 
 void Engine::destroyNow(GameObject& object) {
+    Depth hooks(hookDepth_);
     sleep(object);
     std::vector<GameObject*> tree;
     markTree(object, tree);
     for (auto* go : tree)
         for (auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
+            if (Behaviour* b = c->asBehaviour(); b && b->awoken_) b->onDestroy();
     if (GameObject* parent = object.parent()) {
         auto& siblings = parent->children_;
         std::erase_if(siblings, [&](auto& c) { return c.get() == &object; });
@@ -312,9 +350,11 @@ void Engine::wakeBehaviour(Behaviour& b) {
 
 void Engine::wake(GameObject& object) {
     if (!object.activeInHierarchy() || object.markedForDestroy()) return;
+    walkListDirty_ = true; // the walks leave hidden objects out
+    Depth hooks(hookDepth_);
     // By index: awake may add components or children.
     for (std::size_t i = 0; i < object.components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get())) {
+        if (Behaviour* b = object.components()[i]->asBehaviour()) {
             wakeBehaviour(*b);
             if (!object.activeInHierarchy()) return;
         }
@@ -325,9 +365,10 @@ void Engine::wake(GameObject& object) {
 }
 
 void Engine::sleep(GameObject& object) {
+    walkListDirty_ = true;
+    Depth hooks(hookDepth_);
     for (std::size_t i = 0; i < object.components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
-            b && b->onEnableDelivered_) {
+        if (Behaviour* b = object.components()[i]->asBehaviour(); b && b->onEnableDelivered_) {
             b->onEnableDelivered_ = false;
             stopCoroutines(*b);
             b->onDisable();
@@ -338,6 +379,7 @@ void Engine::sleep(GameObject& object) {
 void Engine::behaviourEnabledChanged(Behaviour& b) {
     GameObject& go = b.gameObject();
     if (!go.scene() || !go.scene()->live() || !go.activeInHierarchy()) return;
+    Depth hooks(hookDepth_);
     if (b.enabled_) {
         wakeBehaviour(b);
     } else if (b.onEnableDelivered_) {
@@ -347,19 +389,24 @@ void Engine::behaviourEnabledChanged(Behaviour& b) {
 }
 
 void Engine::dispatchTriggerEnter(GameObject& self, GameObject& other) {
-    std::vector<Ref<Behaviour>> targets;
-    for (auto& c : self.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
-    for (auto& ref : targets)
-        if (Behaviour* b = ref.get(); b && b->onEnableDelivered_ && !self.markedForDestroy())
-            b->onTriggerEnter(other);
+    // Each handler may add or remove components, hide either object or ask for it to go: both
+    // are looked up again by handle before every call.
+    const Ref<GameObject> selfRef(self);
+    const Ref<GameObject> otherRef(other);
+    Depth hooks(hookDepth_);
+    for (std::size_t i = 0; selfRef && otherRef && i < selfRef->components().size(); ++i) {
+        Behaviour* b = selfRef->components()[i]->asBehaviour();
+        if (b && b->onEnableDelivered_ && !selfRef->markedForDestroy()) b->onTriggerEnter(*otherRef);
+    }
 }
 
 void Engine::setApplicationPaused(bool paused) {
     applicationPaused.invoke(paused);
-    auto list = walkList();
-    for (auto& ref : list)
-        if (Behaviour* b = ref.get(); b && b->onEnableDelivered_) b->onApplicationPause(paused);
+    const std::vector<Ref<Behaviour>>& list = walkList();
+    Depth hooks(hookDepth_);
+    Depth walking(walkDepth_);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (Behaviour* b = list[i].get(); b && b->onEnableDelivered_) b->onApplicationPause(paused);
 }
 
 // --- Delayed calls and timed steps ------------------------------------------------------

@@ -45,7 +45,8 @@ public:
     /// Between frames: carries out what handlers asked for, as the end of a frame does
     /// (destruction, then a requested scene load).
     void applyPendingChanges();
-    /// Replaces the loaded scene now; false (and an error logged) for an unknown name.
+    /// Replaces the loaded scene now; false (and an error logged) for an unknown name. Inside a
+    /// frame or a hook it logs an error and loads when the frame ends instead.
     bool loadSceneNow(const std::string& name);
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
@@ -67,7 +68,8 @@ public:
     GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
     /// Destroys after `delay` seconds of game time; 0: at the end of this frame.
     void destroy(GameObject& object, float delay = 0.0f);
-    /// Destroys at once. Never from a hook of the object itself.
+    /// Destroys at once. Inside a frame or a hook it logs an error and destroys at the end of
+    /// the frame instead, as a hook further up may still be using the object.
     void destroyImmediate(GameObject& object);
     /// Moves the object's root to the surviving scene, so scene changes keep it.
     void markSurvivesSceneChange(GameObject& object);
@@ -121,6 +123,7 @@ public:
     void behaviourEnabledChanged(Behaviour& behaviour);
 
 private:
+    bool quitRequested_ = false;
     struct DelayedCall {
         Ref<Behaviour> target;
         std::string name;
@@ -137,6 +140,7 @@ private:
     };
 
     const std::vector<Ref<Behaviour>>& walkList();
+    bool inHook() const { return inFrame_ || hookDepth_ > 0; }
     template <class F>
     void walk(F&& hook);
     void wakeBehaviour(Behaviour& b);
@@ -157,6 +161,10 @@ private:
 
     std::vector<Ref<Behaviour>> walkList_;
     bool walkListDirty_ = true;
+    /// Hooks and engine steps running now (awake, onDisable, trigger handlers, ...).
+    int hookDepth_ = 0;
+    /// Walks over walkList_ running now; the list is not rebuilt under them.
+    int walkDepth_ = 0;
 
     std::vector<DelayedCall> delayedCalls_;
     long invokeSequence_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 #include <algorithm>
@@ -66,6 +67,12 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         auto& siblings = parent_->children_;
         auto it = std::find_if(siblings.begin(), siblings.end(),
                                [this](auto& c) { return c.get() == this; });
+        if (it == siblings.end()) {
+            // A parent that does not list this object: moving it would lose it for good.
+            Log::error("\"" + name_ + "\" is not among the children of its parent \"" +
+                       parent_->name_ + "\"; it stays where it is.");
+            return;
+        }
         self = std::move(*it);
         siblings.erase(it);
     } else if (scene_) {
@@ -148,7 +155,7 @@ std::unique_ptr<GameObject> GameObject::cloneInto(RefRemapScope& scope) const {
     for (auto& c : components_) {
         auto cc = c->clone();
         scope.map(c->handle(), cc->handle());
-        if (auto* b = dynamic_cast<Behaviour*>(cc.get())) {
+        if (Behaviour* b = cc->asBehaviour()) {
             b->awoken_ = false;
             b->started_ = false;
             b->onEnableDelivered_ = false;

@@ -8,7 +8,12 @@ class Timed : public Behaviour {
     int calls = 0;
     int steps = 0;
     bool flag = false;
-    void Ping() { ++calls; }
+    /// Outlives the object, so a call made after it is gone still shows.
+    static inline int pings = 0;
+    void Ping() {
+        ++calls;
+        ++pings;
+    }
     void LoadNext() {
         Engine::current().loadScene("Next");
         ++calls; // still runs: the load waits for the handler to return
@@ -148,12 +153,15 @@ TEST_F(SchedulingTest, AHandlerCalledBetweenFramesLoadsOnlyAfterItReturns) {
 
 TEST_F(SchedulingTest, SceneChangeCancelsDelayedCallsOfTheObjectsItRemoves) {
     Timed& t = make();
+    Timed::pings = 0;
     t.invoke("Ping", 0.5f);
     t.startCoroutine(t.waitScaled(0.5f));
     engine->loadSceneNow("Next");
     simulate(1.0);
     EXPECT_EQ(engine->runningCoroutines(), 0u);
-    EXPECT_FALSE(log.contains("error"));
+    EXPECT_EQ(Timed::pings, 0);
+    for (const LogLine& line : log.lines())
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 } // namespace
