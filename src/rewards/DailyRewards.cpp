@@ -35,16 +35,12 @@ void DailyRewards::onEnable() {
     if (goingAway()) return;
     DailyRewards* source = GetInstance(0);
     if (!source) return;
-    listenedTo_ = source;
-    listener_ = source->onClaimPrize.addListener([self = Ref<DailyRewards>(this)](int day) {
+    listener_ = source->onClaimPrize.connect([self = Ref<DailyRewards>(this)](int day) {
         if (self) self->OnClaimPrizeDailyRewards(day);
     });
 }
 
-void DailyRewards::onDisable() {
-    if (DailyRewards* source = listenedTo_.get()) source->onClaimPrize.removeListener(listener_);
-    listenedTo_.reset();
-}
+void DailyRewards::onDisable() { listener_.disconnect(); }
 
 void DailyRewards::onApplicationPause(bool paused) {
     DailyRewardsCore::onApplicationPause(paused);

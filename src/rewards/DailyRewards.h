@@ -64,8 +64,7 @@ class DailyRewards : public DailyRewardsCore {
 private:
     Task startUp();
 
-    Ref<DailyRewards> listenedTo_;
-    ListenerId listener_ = 0;
+    Connection listener_;
     bool claimCreditOpen_ = false;
 };
 

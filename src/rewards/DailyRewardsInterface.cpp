@@ -19,19 +19,18 @@ void DailyRewardsInterface::awake() {
 void DailyRewardsInterface::onEnable() {
     if (!dailyRewards || gameObject().markedForDestroy()) return;
     Ref<DailyRewardsInterface> self(this);
-    claimListener_ = dailyRewards->onClaimPrize.addListener([self](int day) {
+    claimListener_ = dailyRewards->onClaimPrize.connect([self](int day) {
         if (self) self->OnClaimPrize(day);
     });
     initializeListener_ =
-        dailyRewards->onInitialize.addListener([self](bool error, const std::string& message) {
+        dailyRewards->onInitialize.connect([self](bool error, const std::string& message) {
             if (self) self->OnInitialize(error, message);
         });
 }
 
 void DailyRewardsInterface::onDisable() {
-    if (!dailyRewards) return;
-    dailyRewards->onClaimPrize.removeListener(claimListener_);
-    dailyRewards->onInitialize.removeListener(initializeListener_);
+    claimListener_.disconnect();
+    initializeListener_.disconnect();
 }
 
 void DailyRewardsInterface::start() {

@@ -13,17 +13,13 @@ void IntegrationDailyRewards::onEnable() {
                      "listen to.");
         return;
     }
-    listenedTo_ = source;
     listener_ =
-        source->onClaimPrize.addListener([self = Ref<IntegrationDailyRewards>(this)](int day) {
+        source->onClaimPrize.connect([self = Ref<IntegrationDailyRewards>(this)](int day) {
             if (self) self->OnClaimPrizeDailyRewards(day);
         });
 }
 
-void IntegrationDailyRewards::onDisable() {
-    if (DailyRewards* source = listenedTo_.get()) source->onClaimPrize.removeListener(listener_);
-    listenedTo_.reset();
-}
+void IntegrationDailyRewards::onDisable() { listener_.disconnect(); }
 
 void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     DailyRewards* source = DailyRewards::GetInstance(0);

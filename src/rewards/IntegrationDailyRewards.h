@@ -17,8 +17,7 @@ class IntegrationDailyRewards : public Behaviour {
     void OnClaimPrizeDailyRewards(int day);
 
 private:
-    Ref<DailyRewards> listenedTo_;
-    ListenerId listener_ = 0;
+    Connection listener_;
 };
 
 } // namespace mh

@@ -13,17 +13,13 @@ void IntegrationTimedRewards::onEnable() {
                      "listen to.");
         return;
     }
-    listenedTo_ = source;
     listener_ =
-        source->onClaimPrize.addListener([self = Ref<IntegrationTimedRewards>(this)](int index) {
+        source->onClaimPrize.connect([self = Ref<IntegrationTimedRewards>(this)](int index) {
             if (self) self->OnClaimPrizeTimedRewards(index);
         });
 }
 
-void IntegrationTimedRewards::onDisable() {
-    if (TimedRewards* source = listenedTo_.get()) source->onClaimPrize.removeListener(listener_);
-    listenedTo_.reset();
-}
+void IntegrationTimedRewards::onDisable() { listener_.disconnect(); }
 
 void IntegrationTimedRewards::OnClaimPrizeTimedRewards(int index) {
     TimedRewards* source = TimedRewards::GetInstance(0);

@@ -17,8 +17,7 @@ class IntegrationTimedRewards : public Behaviour {
     void OnClaimPrizeTimedRewards(int index);
 
 private:
-    Ref<TimedRewards> listenedTo_;
-    ListenerId listener_ = 0;
+    Connection listener_;
 };
 
 } // namespace mh

@@ -18,19 +18,18 @@ void TimedRewardsInterface::awake() {
 void TimedRewardsInterface::onEnable() {
     if (!timedRewards || gameObject().markedForDestroy()) return;
     Ref<TimedRewardsInterface> self(this);
-    canClaimListener_ = timedRewards->onCanClaim.addListener([self] {
+    canClaimListener_ = timedRewards->onCanClaim.connect([self] {
         if (self) self->OnCanClaim();
     });
     initializeListener_ =
-        timedRewards->onInitialize.addListener([self](bool error, const std::string& message) {
+        timedRewards->onInitialize.connect([self](bool error, const std::string& message) {
             if (self) self->OnInitialize(error, message);
         });
 }
 
 void TimedRewardsInterface::onDisable() {
-    if (!timedRewards) return;
-    timedRewards->onCanClaim.removeListener(canClaimListener_);
-    timedRewards->onInitialize.removeListener(initializeListener_);
+    canClaimListener_.disconnect();
+    initializeListener_.disconnect();
 }
 
 void TimedRewardsInterface::start() {

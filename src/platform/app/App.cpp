@@ -29,17 +29,14 @@ public:
                        "; logging to the terminal only.");
             return;
         }
-        id_ = Log::addSink([this](const LogLine& l) {
+        sink_ = Log::addSink([this](const LogLine& l) {
             out_ << "[" << Log::levelName(l.level) << "] " << l.text << std::endl;
         });
-    }
-    ~LogFile() {
-        if (id_) Log::removeSink(id_);
     }
 
 private:
     std::ofstream out_;
-    int id_ = 0;
+    Connection sink_;
 };
 
 /// "1920x1080" → (1920, 1080); sizes outside 64..16384 are refused.

@@ -40,16 +40,13 @@ void Log::write(LogLevel level, std::string_view text) {
     for (auto& entry : sinks) entry.sink(line);
 }
 
-int Log::addSink(Sink sink) {
+Connection Log::addSink(Sink sink) {
     auto& s = state();
     int id = s.nextId++;
     s.sinks.push_back({id, std::move(sink)});
-    return id;
-}
-
-void Log::removeSink(int id) {
-    auto& sinks = state().sinks;
-    std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
+    return Connection([id] {
+        std::erase_if(state().sinks, [id](const SinkEntry& e) { return e.id == id; });
+    });
 }
 
 void Log::setEcho(bool on) { state().echo = on; }
@@ -63,11 +60,8 @@ const char* Log::levelName(LogLevel level) {
     return "?";
 }
 
-LogCapture::LogCapture() {
-    sinkId_ = Log::addSink([this](const LogLine& line) { lines_.push_back(line); });
-}
-
-LogCapture::~LogCapture() { Log::removeSink(sinkId_); }
+LogCapture::LogCapture()
+    : sink_(Log::addSink([this](const LogLine& line) { lines_.push_back(line); })) {}
 
 bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
 
