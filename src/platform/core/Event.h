@@ -10,7 +10,8 @@ namespace mh {
 
 using ListenerId = int;
 
-/// Removes its listener when it goes away, so a listener can never outlive its owner.
+/// Removes its listener when it goes away, so a listener can never outlive its owner. A copy
+/// holds no listener: a copied component connects its own when it is enabled.
 class Connection {
 public:
     Connection() = default;
@@ -23,8 +24,11 @@ public:
         }
         return *this;
     }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    Connection(const Connection&) {}
+    Connection& operator=(const Connection& other) {
+        if (this != &other) disconnect();
+        return *this;
+    }
     ~Connection() { disconnect(); }
 
     void disconnect() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Event.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,9 +26,8 @@ public:
     static void error(std::string_view text);
     static void write(LogLevel level, std::string_view text);
 
-    /// Adds a sink and returns its id for removeSink.
-    static int addSink(Sink sink);
-    static void removeSink(int id);
+    /// Adds a sink for as long as the returned connection lives.
+    [[nodiscard]] static Connection addSink(Sink sink);
 
     /// Echo to stderr (on by default; tests and scripted runs turn it off).
     static void setEcho(bool on);
@@ -48,7 +49,7 @@ public:
 
 private:
     std::vector<LogLine> lines_;
-    int sinkId_;
+    Connection sink_;
 };
 
 } // namespace mh
