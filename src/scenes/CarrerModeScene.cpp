@@ -13,6 +13,7 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilders.h"
+#include "scenes/ShippedTrucks.h"
 
 namespace mh {
 namespace {
@@ -21,7 +22,6 @@ using namespace gameplay;
 
 constexpr int kLevels = 25;
 constexpr int kStartPoints = 13;
-constexpr int kTrucks = 5;
 
 /// A hidden effect under a trigger, for the trigger's behaviour to show.
 GameObject& effect(GameObject& parent, std::string name, Color color) {
@@ -75,7 +75,7 @@ void buildCarrerModeScene(Scene& scene) {
     coinsound.clip = "coin";
     const Pose truckStart = reader.pose(reader.field(data, "truckStart"), {}, "truckStart");
     std::vector<CheckPoint*> chains;
-    for (int i = 0; i < kTrucks; ++i) {
+    for (int i = 0; i < shippedTrucks().count(); ++i) {
         GameObject& t = truck(scene, "Vehicles" + std::to_string(i), i);
         t.transform().setPosition(truckStart.position);
         t.transform().setRotation(angleAxis(truckStart.yaw, {0, 1, 0}));

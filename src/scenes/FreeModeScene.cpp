@@ -4,6 +4,7 @@
 #include "play/FreeModeTheme.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShippedTrucks.h"
 
 namespace mh {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 using namespace gameplay;
 
 constexpr int kStartPoints = 9;
-constexpr int kTrucks = 5;
 
 } // namespace
 
@@ -24,7 +24,7 @@ void buildFreeModeScene(Scene& scene) {
     auto& coinsound = scene.createObject("Coinsound").addComponent<AudioSource>();
     coinsound.clip = "coin";
 
-    for (int i = 0; i < kTrucks; ++i) {
+    for (int i = 0; i < shippedTrucks().count(); ++i) {
         GameObject& t = truck(scene, "PlayerCars" + std::to_string(i), i);
         t.addComponent<FreeModeCheckpoints>().Coinsound = coinsound;
         theme.PlayerCars.emplace_back(t);

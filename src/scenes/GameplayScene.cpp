@@ -29,6 +29,7 @@
 #include "play/pausemenu.h"
 #include "play/playerHealthbar.h"
 #include "scenes/SceneShapes.h"
+#include "scenes/ShippedTrucks.h"
 #include "scenes/UiBuilders.h"
 
 #include <array>
@@ -91,7 +92,7 @@ GameObject& truck(Scene& scene, std::string name, int index, bool playerDriven) 
     t.setActive(false);
     // The driver first, so each physics step drives with the controls of that same step.
     if (playerDriven) t.addComponent<PlayerController>();
-    t.addComponent<Truck>();
+    t.addComponent<Truck>().settings = shippedTrucks().at(index);
     truckLook(t, truckPaint(index));
     return t;
 }
@@ -99,7 +100,6 @@ GameObject& truck(Scene& scene, std::string name, int index, bool playerDriven) 
 GameObject& opponent(Scene& scene, std::string name, int index) {
     GameObject& t = truck(scene, std::move(name), index, false);
     t.setTag("AI");
-    t.getComponent<Truck>()->maxSpeed = 18.0f; // a fair race for a player at full throttle
     t.addComponent<TrafficCar>();
     t.getComponent<MeshShape>()->color = Color{0.35f, 0.3f, 0.4f, 1};
     return t;

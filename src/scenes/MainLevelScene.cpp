@@ -5,6 +5,7 @@
 #include "play/Spawnerpoints.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShippedTrucks.h"
 
 namespace mh {
 namespace {
@@ -13,7 +14,6 @@ using namespace gameplay;
 
 // One content element and one start point for each level the level selection offers.
 constexpr int kLevels = 15;
-constexpr int kTrucks = 5;
 
 } // namespace
 
@@ -24,7 +24,7 @@ void buildMainLevelScene(Scene& scene) {
     effects(scene);
     auto& setup = scene.createObject("Spawnerpoints").addComponent<Spawnerpoints>();
 
-    for (int i = 0; i < kTrucks; ++i) {
+    for (int i = 0; i < shippedTrucks().count(); ++i) {
         GameObject& t = truck(scene, "PlayerCars" + std::to_string(i), i);
         t.addComponent<CheckCollection>();
         t.addComponent<Playerhittarget>();

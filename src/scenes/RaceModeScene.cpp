@@ -7,6 +7,7 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilders.h"
+#include "scenes/ShippedTrucks.h"
 
 namespace mh {
 namespace {
@@ -15,7 +16,6 @@ using namespace gameplay;
 
 constexpr int kTracks = 9;
 constexpr int kOpponents = 3;
-constexpr int kTrucks = 5;
 
 } // namespace
 
@@ -48,7 +48,7 @@ void buildRaceModeScene(Scene& scene) {
             reader.pose(reader.field(track, "opponent"), {lane + glm::vec3(10, 0, 0), 0}, where)));
     }
 
-    for (int i = 0; i < kTrucks; ++i) {
+    for (int i = 0; i < shippedTrucks().count(); ++i) {
         GameObject& t = truck(scene, "PlayerCars" + std::to_string(i), i);
         t.addComponent<CheckCollection>();
         race.PlayerCars.emplace_back(t);

@@ -1,8 +1,7 @@
 #include "scenes/SceneShapes.h"
 
 #include "platform/core/GameObject.h"
-
-#include <array>
+#include "scenes/ShippedTrucks.h"
 
 namespace mh {
 
@@ -18,12 +17,8 @@ MeshShape& shape(GameObject& go, MeshShape::Kind kind, glm::vec3 size, Color col
 
 Color truckPaint(int index) {
     // The truck a player buys in the shop is the one that drives the level.
-    static constexpr std::array<Color, 5> kPaints{{{0.85f, 0.45f, 0.1f, 1.0f},
-                                                   {0.2f, 0.5f, 0.3f, 1.0f},
-                                                   {0.75f, 0.15f, 0.12f, 1.0f},
-                                                   {0.2f, 0.35f, 0.7f, 1.0f},
-                                                   {0.9f, 0.8f, 0.15f, 1.0f}}};
-    return kPaints[static_cast<std::size_t>(index) % kPaints.size()];
+    const glm::vec4 p = shippedTrucks().at(index).paint;
+    return {p.r, p.g, p.b, p.a};
 }
 
 } // namespace mh

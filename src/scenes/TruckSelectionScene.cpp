@@ -8,30 +8,17 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/SceneShapes.h"
+#include "scenes/ShippedTrucks.h"
 
-#include <array>
 #include <string>
-#include <tuple>
 
 namespace mh {
 namespace {
 
-// The shop's five trucks, in the order every gameplay scene holds them. The first is owned from
-// the start and the second comes with the video button, so only the last three are ever sold.
-// The paint comes from truckPaint, so a truck looks the same in the shop and in the levels.
-struct ShopTruck {
-    int price;
-    glm::vec3 bodySize;
-};
-constexpr std::array<ShopTruck, 5> kShop{{
-    {0, {2.2f, 0.7f, 4.6f}},
-    {1000, {2.3f, 0.8f, 5.0f}},
-    {2000, {2.2f, 0.9f, 4.4f}},
-    {4000, {2.5f, 0.9f, 5.6f}},
-    {6000, {2.7f, 1.0f, 5.2f}},
-}};
-
-GameObject& truckModel(GameObject& parent, const std::string& name, const ShopTruck& t,
+// The shop's trucks, in the order every gameplay scene holds them, with their prices and paint
+// from data/trucks.json. The first is owned from the start and the second comes with the video
+// button, so only the later ones are ever sold.
+GameObject& truckModel(GameObject& parent, const std::string& name, const TruckSettings& t,
                        Color paint) {
     GameObject& truck = parent.addChild(name);
     const glm::vec3 b = t.bodySize;
@@ -60,9 +47,10 @@ void buildShowroom(Scene& scene, vehicleSelection& shop) {
     stand.addComponent<RotateYObject>().speed = 0.4f;
     shape(stand, MeshShape::Kind::Cylinder, {9.0f, 0.3f, 9.0f}, {0.45f, 0.42f, 0.4f, 1.0f},
           {0, 0.15f, 0});
-    for (std::size_t i = 0; i < kShop.size(); ++i)
+    const TruckCatalog& trucks = shippedTrucks();
+    for (int i = 0; i < trucks.count(); ++i)
         shop.Allbus.emplace_back(
-            &truckModel(stand, "Bus" + std::to_string(i + 1), kShop[i], truckPaint(int(i))));
+            &truckModel(stand, "Bus" + std::to_string(i + 1), trucks.at(i), truckPaint(i)));
 }
 
 } // namespace
@@ -70,7 +58,7 @@ void buildShowroom(Scene& scene, vehicleSelection& shop) {
 void buildTruckSelectionScene(Scene& scene) {
     GameObject& canvas = uib::canvas(scene, "TruckCanvas");
     auto& shop = canvas.addComponent<vehicleSelection>();
-    for (const ShopTruck& t : kShop)
+    for (const TruckSettings& t : shippedTrucks().trucks)
         shop.carsPrice.push_back(t.price);
     buildShowroom(scene, shop);
 

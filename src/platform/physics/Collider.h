@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/physics/Surface.h"
 
 #include <glm/vec3.hpp>
 
@@ -17,6 +18,8 @@ public:
     glm::vec3 center{0.0f};
     float friction = 0.6f;
     float bounciness = 0.0f;
+    /// What a wheel standing on it feels (a terrain with a material map answers per point).
+    SurfaceKind surface = SurfaceKind::Dirt;
 
     void onEnable() override;
     void onDisable() override;

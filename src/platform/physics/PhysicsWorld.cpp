@@ -195,7 +195,9 @@ void PhysicsWorld::Impl::createBody(RigidBody& rb, std::vector<Ref<Collider>> pa
     e->lastPosition = t.position();
     e->lastRotation = t.rotation();
     e->lastScale = t.lossyScale();
-    const btTransform pose = poseOf(e->lastPosition, e->lastRotation);
+    e->local = btTransform(btQuaternion::getIdentity(), toBt(rb.centerOfMass));
+    // Bullet turns a body about its origin, so the body's frame sits at the centre of mass.
+    const btTransform pose = poseOf(e->lastPosition, e->lastRotation) * e->local;
 
     auto compound = std::make_unique<btCompoundShape>(true, int(e->parts.size()));
     float friction = 0, bounciness = 0;
@@ -382,8 +384,8 @@ void PhysicsWorld::Impl::followScene(Entry& e) {
     btTransform pose = poseOf(position, rotation);
     if (e.isBody()) {
         // Moved by code: the body jumps there, keeping its speed.
-        e.rigid()->setWorldTransform(pose);
-        e.rigid()->setInterpolationWorldTransform(pose);
+        e.rigid()->setWorldTransform(pose * e.local);
+        e.rigid()->setInterpolationWorldTransform(pose * e.local);
         e.rigid()->activate(true);
     } else {
         e.co->setWorldTransform(pose * e.local);
@@ -416,7 +418,7 @@ void PhysicsWorld::Impl::applyBodyState(Entry& e) {
     }
     if (e.kinematic) {
         rb->velocityChanged_ = false;
-        rb->force_ = glm::vec3(0.0f);
+        rb->force_ = rb->torque_ = glm::vec3(0.0f);
         return;
     }
     if (rb->velocityChanged_) {
@@ -426,10 +428,11 @@ void PhysicsWorld::Impl::applyBodyState(Entry& e) {
         b->activate(true);
         rb->velocityChanged_ = false;
     }
-    if (rb->force_ != glm::vec3(0.0f)) {
+    if (rb->force_ != glm::vec3(0.0f) || rb->torque_ != glm::vec3(0.0f)) {
         b->applyCentralForce(toBt(rb->force_));
+        b->applyTorque(toBt(rb->torque_));
         b->activate(true);
-        rb->force_ = glm::vec3(0.0f);
+        rb->force_ = rb->torque_ = glm::vec3(0.0f);
     }
 }
 
@@ -441,7 +444,7 @@ void PhysicsWorld::Impl::writeBack(Entry& e) {
     rb->velocity_ = toGlm(b->getLinearVelocity());
     rb->angularVelocity_ = toGlm(b->getAngularVelocity());
     if (!b->isActive()) return;
-    const btTransform& t = b->getWorldTransform();
+    const btTransform t = b->getWorldTransform() * e.local.inverse();
     Transform& tr = go->transform();
     tr.setPositionAndRotation(toGlm(t.getOrigin()), glm::normalize(toGlm(t.getRotation())));
     // What the scene reads back is the reference for telling code's moves from ours.

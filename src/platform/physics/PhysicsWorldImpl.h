@@ -45,7 +45,7 @@ struct Entry {
     std::unique_ptr<btCollisionObject>
         co; // a btRigidBody for bodies; null for a body without parts
     /// Static and trigger: the shape's pose in the object's frame (scaled centre and the
-    /// height field's own offset).
+    /// height field's own offset). Body: its centre of mass in the object's frame.
     btTransform local = btTransform::getIdentity();
 
     glm::vec3 lastPosition{0.0f};

@@ -1,6 +1,9 @@
 #include "platform/physics/RigidBody.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
+
+#include <glm/geometric.hpp>
 
 namespace mh {
 
@@ -24,6 +27,19 @@ void RigidBody::setAngularVelocity(const glm::vec3& w) {
 
 void RigidBody::addForce(const glm::vec3& force) {
     force_ += force;
+}
+
+void RigidBody::addForceAtPosition(const glm::vec3& force, const glm::vec3& point) {
+    force_ += force;
+    torque_ += glm::cross(point - worldCenterOfMass(), force);
+}
+
+glm::vec3 RigidBody::worldCenterOfMass() const {
+    return transform().transformPoint(centerOfMass);
+}
+
+glm::vec3 RigidBody::pointVelocity(const glm::vec3& point) const {
+    return velocity() + glm::cross(angularVelocity(), point - worldCenterOfMass());
 }
 
 void RigidBody::onEnable() {

@@ -25,6 +25,8 @@ class RigidBody : public Behaviour {
     bool freezeRotationX = false;
     bool freezeRotationY = false;
     bool freezeRotationZ = false;
+    /// Where the mass sits, in the object's own frame; read when the body is built.
+    glm::vec3 centerOfMass{0.0f};
 
     /// Metres per second; zero while kinematic.
     glm::vec3 velocity() const;
@@ -34,6 +36,13 @@ class RigidBody : public Behaviour {
     void setAngularVelocity(const glm::vec3& w);
     /// A force in newtons acting through the body's origin during the next physics step.
     void addForce(const glm::vec3& force);
+    /// A force in newtons acting at a world point during the next physics step (it also turns
+    /// the body about its centre of mass).
+    void addForceAtPosition(const glm::vec3& force, const glm::vec3& point);
+    /// The centre of mass in world space, at the pose the scene holds now.
+    glm::vec3 worldCenterOfMass() const;
+    /// Velocity of the body's material at a world point, from the last physics step.
+    glm::vec3 pointVelocity(const glm::vec3& point) const;
 
     void onEnable() override;
     void onDisable() override;
@@ -44,6 +53,7 @@ private:
     glm::vec3 velocity_{0.0f};
     glm::vec3 angularVelocity_{0.0f};
     glm::vec3 force_{0.0f};
+    glm::vec3 torque_{0.0f}; // about the centre of mass
     bool velocityChanged_ = false;
 };
 

@@ -4,68 +4,286 @@
 #include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCast.h"
+#include "platform/vehicle/Powertrain.h"
+#include "platform/vehicle/SurfaceTable.h"
+#include "platform/vehicle/Tyre.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace mh {
 namespace {
 
-// Below this forward speed the truck turns less, and not at all when standing.
-constexpr float kFullTurnSpeed = 5.0f;
+constexpr float kAirDensity = 1.2f;        // kg/m³
+constexpr float kSlowSpeed = 0.5f;         // m/s: slips are measured against at least this
+constexpr float kStandstill = 0.4f;        // m/s: below, no pedal holds the truck where it is
+constexpr float kBumpStopStiffness = 8.0f; // times the spring, once the travel is used up
+constexpr float kMaxSinking = 0.4f;        // m the ray reaches below a wheel for soft ground
 
-glm::vec3 flatForward(const Transform& t) {
-    glm::vec3 f = t.forward();
-    f.y = 0;
-    float len = glm::length(f);
-    return len > 1e-4f ? f / len : glm::vec3(0.0f);
+bool isFront(int i) { return i < 2; }
+bool isLeft(int i) { return i % 2 == 0; }
+
+float wheelInertia(const WheelSettings& w) {
+    return std::max(0.5f, 0.5f * w.mass * w.radius * w.radius);
+}
+
+SurfaceKind heaviest(const SurfaceSample& s) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < kSurfaceKinds; ++i)
+        if (s.weight[i] > s.weight[best]) best = i;
+    return SurfaceKind(best);
 }
 
 } // namespace
 
 void Truck::awake() {
-    if (!gameObject().getComponent<RigidBody>()) {
-        auto& rb = gameObject().addComponent<RigidBody>();
-        rb.mass = mass;
-        rb.angularDrag = 0.5f;
-        rb.freezeRotationX = rb.freezeRotationZ = true;
-    }
+    auto* rb = gameObject().getComponent<RigidBody>();
+    if (!rb) rb = &gameObject().addComponent<RigidBody>();
+    rb->mass = settings.mass;
+    rb->angularDrag = 0.05f;
+    rb->centerOfMass = {0.0f, settings.centerOfMassHeight, 0.0f};
+    const glm::vec3 body = settings.bodySize;
     if (!gameObject().getComponent<BoxCollider>()) {
         auto& box = gameObject().addComponent<BoxCollider>();
-        box.size = size;
-        box.center = {0.0f, size.y * 0.5f, 0.0f};
-        box.friction = 0.0f; // the drive model does its own grip; sliding friction would fight it
+        box.size = body;
+        box.center = {0.0f, settings.groundClearance + body.y * 0.5f, 0.0f};
+        box.friction = 0.4f; // a truck on its side or roof slides rather than sticks
     }
+    if (!gameObject().findChild("CabBox")) {
+        GameObject& cab = gameObject().addChild("CabBox");
+        cab.transform().setLocalPosition(
+            {0.0f, settings.groundClearance + body.y + 0.5f, body.z * 0.2f});
+        auto& box = cab.addComponent<BoxCollider>();
+        box.size = {body.x * 0.9f, 1.0f, std::min(1.8f, body.z * 0.4f)};
+        box.friction = 0.4f;
+    }
+    for (int i = 0; i < kWheels; ++i)
+        if (GameObject* w = gameObject().findChild(kWheelNames[std::size_t(i)]))
+            wheelObjects_[std::size_t(i)] = Ref<GameObject>(*w);
+    for (auto& w : state_.wheels)
+        w.suspension = settings.wheel.suspensionTravel;
+    poseWheels();
+}
+
+glm::vec3 Truck::wheelMount(int i) const {
+    const WheelSettings& w = settings.wheel;
+    const float perWheel = settings.mass * 9.81f / float(kWheels);
+    const float sag = std::min(perWheel / std::max(1.0f, w.stiffness), w.suspensionTravel * 0.9f);
+    return {(isLeft(i) ? -0.5f : 0.5f) * settings.track, w.radius + w.suspensionTravel - sag,
+            (isFront(i) ? 0.5f : -0.5f) * settings.wheelbase};
 }
 
 float Truck::speed() const {
     auto* rb = gameObject().getComponent<RigidBody>();
-    return rb ? glm::dot(rb->velocity(), flatForward(transform())) : 0.0f;
+    return rb ? glm::dot(rb->velocity(), transform().forward()) : 0.0f;
+}
+
+const WheelState& Truck::wheel(int index) const {
+    return state_.wheels[std::size_t(std::clamp(index, 0, kWheels - 1))];
+}
+
+bool Truck::upsideDown() const {
+    return transform().up().y < 0.0f;
+}
+
+TruckState Truck::saveState() const {
+    TruckState s = state_;
+    s.position = transform().position();
+    s.rotation = transform().rotation();
+    if (auto* rb = gameObject().getComponent<RigidBody>()) {
+        s.velocity = rb->velocity();
+        s.angularVelocity = rb->angularVelocity();
+    }
+    return s;
+}
+
+void Truck::restoreState(const TruckState& s) {
+    state_ = s;
+    transform().setPositionAndRotation(s.position, s.rotation);
+    if (auto* rb = gameObject().getComponent<RigidBody>()) {
+        rb->setVelocity(s.velocity);
+        rb->setAngularVelocity(s.angularVelocity);
+    }
+    poseWheels();
 }
 
 void Truck::fixedUpdate() {
     auto* rb = gameObject().getComponent<RigidBody>();
-    if (!rb || rb->isKinematic) return;
-    const float dt = Time::deltaTime();
-    const glm::vec3 fwd = flatForward(transform());
-    if (fwd == glm::vec3(0.0f)) return;
-    const glm::vec3 right{fwd.z, 0.0f, -fwd.x};
+    if (!rb) return;
+    if (rb->isKinematic) {
+        // Frozen: dead still, and it starts again from rest.
+        for (auto& w : state_.wheels)
+            w.angularVelocity = 0.0f;
+        return;
+    }
+    const float dt = Time::fixedDeltaTime();
+    const TruckSettings& s = settings;
+    const WheelSettings& ws = s.wheel;
+    const SurfaceTable& surfaces = SurfaceTable::current();
+    const Transform& t = transform();
+    const glm::vec3 up = t.up(), forward = t.forward();
+    const float forwardSpeed = glm::dot(rb->velocity(), forward);
+    const float g = 9.81f;
+    const float inertia = wheelInertia(ws);
+
+    // Steering: less lock the faster the truck goes, turned in at a steady rate.
+    const float fade = std::clamp(std::abs(forwardSpeed) / std::max(1.0f, s.steerFadeSpeed), 0.0f, 1.0f);
+    const float lock = s.maxSteerAngle + (s.highSpeedSteerAngle - s.maxSteerAngle) * fade;
+    state_.steerAngle = moveTowards(state_.steerAngle, std::clamp(input.steer, -1.0f, 1.0f) * lock,
+                                    s.steerRate * dt);
+
+    // Pedals: the brake held at a standstill selects reverse, the throttle selects forward.
+    const float throttle = std::clamp(input.throttle, 0.0f, 1.0f);
+    const float brakePedal = std::clamp(input.brake, 0.0f, 1.0f);
+    if (state_.gear >= 0 && brakePedal > 0.1f && throttle < 0.05f && forwardSpeed < kStandstill)
+        state_.gear = -1;
+    else if (state_.gear < 0 && throttle > 0.1f && forwardSpeed > -kStandstill)
+        state_.gear = 1;
+    const bool reversing = state_.gear < 0;
+    const float drive = reversing ? brakePedal : throttle;
+    float brake = reversing ? throttle : brakePedal;
+    if (drive < 0.05f && brake < 0.05f && std::abs(forwardSpeed) < kStandstill) brake = 0.5f;
+
+    // Suspension: one ray per wheel down the truck's own up axis.
+    struct Contact {
+        bool hit = false;
+        glm::vec3 point{0.0f}, normal{0.0f, 1.0f, 0.0f};
+        SurfaceSettings ground;
+        float compression = 0.0f;
+    };
+    std::array<Contact, kWheels> contact;
+    for (int i = 0; i < kWheels; ++i) {
+        WheelState& w = state_.wheels[std::size_t(i)];
+        Contact& c = contact[std::size_t(i)];
+        const glm::vec3 mount = t.transformPoint(wheelMount(i));
+        auto hit = castWheel(*rb, mount, -up, ws.suspensionTravel + ws.radius + kMaxSinking);
+        float hang = ws.suspensionTravel;
+        if (hit) {
+            c.ground = surfaces.blend(hit->surface);
+            const float sunk = std::min(c.ground.sinking, kMaxSinking);
+            const float reach = hit->distance - ws.radius + sunk;
+            if (reach <= ws.suspensionTravel) {
+                c.hit = true;
+                c.point = hit->point;
+                c.normal = hit->normal;
+                hang = reach;
+                w.surface = heaviest(hit->surface);
+            }
+        }
+        c.compression = ws.suspensionTravel - std::clamp(hang, 0.0f, ws.suspensionTravel);
+        float load = 0.0f;
+        if (c.hit) {
+            // The damper reads how fast the body closes on the ground, so a wheel that lands
+            // after a jump does not kick as if the spring had snapped shut within one step.
+            const float closing = -glm::dot(rb->pointVelocity(mount), c.normal);
+            load = ws.stiffness * c.compression + ws.damping * closing;
+            if (hang < 0.0f) load += ws.stiffness * kBumpStopStiffness * -hang;
+        }
+        w.suspension = ws.suspensionTravel - c.compression;
+        w.contact = c.hit;
+        w.load = std::max(0.0f, load);
+    }
+    // Anti-roll bars: each axle's wheels share their difference in compression.
+    for (int axle = 0; axle < 2; ++axle) {
+        WheelState& l = state_.wheels[std::size_t(axle * 2)];
+        WheelState& r = state_.wheels[std::size_t(axle * 2 + 1)];
+        if (!l.contact || !r.contact) continue;
+        const float f = s.antiRoll * (contact[std::size_t(axle * 2)].compression -
+                                      contact[std::size_t(axle * 2 + 1)].compression);
+        l.load = std::max(0.0f, l.load + f);
+        r.load = std::max(0.0f, r.load - f);
+    }
+
+    // Engine and gearbox onto the driven wheels.
+    const bool allWheels = s.drive == DriveLayout::AllWheels;
+    const int firstDriven = allWheels ? 0 : 2;
+    float drivenSpeed = 0.0f;
+    for (int i = firstDriven; i < kWheels; ++i)
+        drivenSpeed += state_.wheels[std::size_t(i)].angularVelocity;
+    drivenSpeed /= float(kWheels - firstDriven);
+    const float driveTorque =
+        Powertrain::step(s, state_, drive, drivenSpeed, dt) / float(kWheels - firstDriven);
+
+    // Tyres.
+    const float steerRad = glm::radians(state_.steerAngle);
+    for (int i = 0; i < kWheels; ++i) {
+        WheelState& w = state_.wheels[std::size_t(i)];
+        const Contact& c = contact[std::size_t(i)];
+        const bool front = isFront(i);
+        float omega = w.angularVelocity;
+        if (i >= firstDriven) omega += driveTorque / inertia * dt;
+
+        const bool handbraked = input.handbrake && !front;
+        const float friction = s.tyre.grip * (c.hit ? c.ground.grip : 1.0f) * (handbraked ? 0.7f : 1.0f);
+        // The service brake stays just under what the tyre can take (no lock-up); the handbrake
+        // locks the rear wheels.
+        const float share = front ? s.frontBrakeShare : 1.0f - s.frontBrakeShare;
+        float brakeTorque = brake * s.brakeTorque * share * 2.0f;
+        if (c.hit) brakeTorque = std::min(brakeTorque, friction * w.load * ws.radius * 0.95f);
+        if (handbraked) brakeTorque += s.handbrakeTorque;
+
+        glm::vec3 heading = forward;
+        if (front) heading = glm::angleAxis(steerRad, up) * forward;
+        glm::vec3 fwd = heading, side{0.0f};
+        float vForward = 0.0f, vSide = 0.0f;
+        if (c.hit) {
+            fwd = heading - c.normal * glm::dot(heading, c.normal);
+            const float len = glm::length(fwd);
+            fwd = len > 1e-4f ? fwd / len : forward;
+            side = glm::normalize(glm::cross(c.normal, fwd));
+            const glm::vec3 v = rb->pointVelocity(c.point);
+            vForward = glm::dot(v, fwd);
+            vSide = glm::dot(v, side);
+            // Soft ground rolls heavily and sucks at a moving wheel.
+            brakeTorque += (c.ground.rollingResistance + c.ground.drag * std::abs(vForward)) *
+                           w.load * ws.radius;
+        }
+        omega = moveTowards(omega, 0.0f, brakeTorque / inertia * dt);
+        if (c.hit && w.load > 0.0f) {
+            const float mass = w.load / g;
+            const float slip = omega * ws.radius - vForward;
+            TyreContact tc;
+            tc.load = w.load;
+            tc.friction = friction;
+            tc.slipRatio = slip / std::max(std::abs(vForward), kSlowSpeed);
+            tc.slipAngle = glm::degrees(std::atan2(std::abs(vSide), std::max(std::abs(vForward), kSlowSpeed)));
+            tc.wantForward = slip / (dt * (1.0f / mass + ws.radius * ws.radius / inertia));
+            tc.wantSideways = -vSide * mass / dt;
+            const glm::vec2 f = tyreForce(s.tyre, tc);
+            omega -= f.x * ws.radius / inertia * dt;
+            rb->addForceAtPosition(fwd * f.x + side * f.y + up * w.load, c.point);
+            w.slipRatio = (omega * ws.radius - vForward) / std::max(std::abs(vForward), kSlowSpeed);
+            w.slipAngle = tc.slipAngle;
+        } else {
+            w.slipRatio = w.slipAngle = 0.0f;
+        }
+        w.angularVelocity = omega;
+        w.spin = std::fmod(w.spin + omega * dt, 6.2831853f);
+    }
+
+    // Air drag through the centre of mass.
     const glm::vec3 v = rb->velocity();
-    float along = glm::dot(v, fwd);
-    float side = glm::dot(v, right);
+    rb->addForce(-0.5f * kAirDensity * s.dragArea * glm::length(v) * v);
+    poseWheels();
+}
 
-    const float t = clamp(input.throttle - input.brake, -1.0f, 1.0f);
-    const float target = t >= 0 ? t * maxSpeed : t * reverseSpeed;
-    const bool slowing = std::abs(target) < std::abs(along) || target * along < 0;
-    along = moveTowards(along, target, (slowing ? braking : acceleration) * dt);
-    side *= std::max(0.0f, 1.0f - grip * dt);
-    rb->setVelocity(fwd * along + right * side + glm::vec3(0.0f, v.y, 0.0f));
-
-    const float yaw = clamp(input.steer, -1.0f, 1.0f) * glm::radians(turnRate) *
-                      clamp(along / kFullTurnSpeed, -1.0f, 1.0f);
-    rb->setAngularVelocity({0.0f, yaw, 0.0f});
+void Truck::poseWheels() {
+    for (int i = 0; i < kWheels; ++i) {
+        GameObject* go = wheelObjects_[std::size_t(i)].get();
+        if (!go) continue;
+        const WheelState& w = state_.wheels[std::size_t(i)];
+        glm::vec3 at = wheelMount(i);
+        at.y -= w.suspension;
+        const float steer = isFront(i) ? glm::radians(state_.steerAngle) : 0.0f;
+        go->transform().setLocalPosition(at);
+        go->transform().setLocalRotation(glm::angleAxis(steer, glm::vec3(0, 1, 0)) *
+                                         glm::angleAxis(w.spin, glm::vec3(1, 0, 0)));
+    }
 }
 
 } // namespace mh

@@ -1,35 +1,57 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/vehicle/TruckSettings.h"
+#include "platform/vehicle/TruckState.h"
 #include "platform/vehicle/VehicleInput.h"
 
-#include <glm/vec3.hpp>
+#include <array>
 
 namespace mh {
 
-/// A truck body: a rigid body on a box that stays upright, driven by the `input` that a
-/// controller sets (the player's devices, the traffic AI, the autopilot). Game code only shows, places
-/// and freezes it (through its RigidBody). Missing body and box are added when it wakes.
+class GameObject;
+class RigidBody;
+
+/// A truck on four raycast wheels: a free rigid body (nothing locked) held up by a spring and a
+/// damper per wheel, pushed by tyre forces under a friction circle, driven through an engine
+/// and an automatic gearbox. It reads nothing but `input`; game code only shows, places and
+/// freezes it (through its RigidBody). Missing body and body boxes are added when it wakes.
+/// Child objects named "WheelFL", "WheelFR", "WheelRL" and "WheelRR" are posed as its wheels.
 class Truck : public Behaviour {
     MH_COMPONENT(Truck)
 
-    /// The box, standing on the object's origin.
-    glm::vec3 size{2.4f, 2.0f, 5.5f};
-    float mass = 1800.0f;
-    float maxSpeed = 22.0f;    // m/s forward
-    float reverseSpeed = 6.0f; // m/s backward
-    float acceleration = 7.0f; // m/s²
-    float braking = 14.0f;     // m/s², also when rolling without throttle
-    float turnRate = 70.0f;    // degrees per second at speed
-    float grip = 6.0f;         // per second: how fast a sideways slide dies out
+    static constexpr int kWheels = 4; // front left, front right, rear left, rear right
+    static constexpr std::array<const char*, kWheels> kWheelNames{"WheelFL", "WheelFR", "WheelRL",
+                                                                  "WheelRR"};
+
+    /// Read when the truck wakes (body, boxes) and at every step (everything else).
+    TruckSettings settings;
     /// Written each step by the one controller that drives this truck.
     VehicleInput input;
 
     /// Forward speed in m/s (negative when reversing).
     float speed() const;
+    float rpm() const { return state_.engineRpm; }
+    /// -1 reverse, 0 neutral, 1.. forward.
+    int gear() const { return state_.gear; }
+    /// Wheel `index` (0..3, see kWheelNames); an index out of range reads the last wheel.
+    const WheelState& wheel(int index) const;
+    bool upsideDown() const;
+
+    /// The live state with the body's pose and speed, to put back later with restoreState.
+    TruckState saveState() const;
+    void restoreState(const TruckState& state);
 
     void awake() override;
     void fixedUpdate() override;
+
+private:
+    glm::vec3 wheelMount(int index) const;
+    void poseWheels();
+
+    TruckState state_;
+    std::array<Ref<GameObject>, kWheels> wheelObjects_;
 };
 
 } // namespace mh

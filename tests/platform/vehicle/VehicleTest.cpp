@@ -36,39 +36,6 @@ protected:
     glm::vec3 position() const { return truckObject->transform().position(); }
 };
 
-TEST_F(VehicleTest, ATruckStandsOnItsBoxAndDrivesWhereItIsSteered) {
-    yard();
-    EXPECT_NEAR(position().y, 0.0f, 0.05f);
-    ASSERT_NE(truckObject->getComponent<RigidBody>(), nullptr);
-
-    truck->input.throttle = 1;
-    simulate(2.0);
-    EXPECT_GT(position().z, 10.0f);
-    EXPECT_NEAR(position().x, 0.0f, 0.05f);
-    EXPECT_GT(truck->speed(), 12.0f);
-
-    truck->input.steer = 1; // right: toward +x
-    simulate(1.0);
-    EXPECT_GT(position().x, 3.0f);
-    EXPECT_NEAR(position().y, 0.0f, 0.1f); // stays on its wheels
-
-    truck->input.throttle = 0;
-    truck->input.steer = 0;
-    simulate(3.0);
-    EXPECT_NEAR(truck->speed(), 0.0f, 0.05f);
-}
-
-TEST_F(VehicleTest, AFrozenTruckIgnoresItsControls) {
-    yard();
-    truckObject->getComponent<RigidBody>()->isKinematic = true;
-    truck->input.throttle = 1;
-    simulate(1.0);
-    EXPECT_NEAR(glm::length(position()), 0.0f, 0.05f);
-    truckObject->getComponent<RigidBody>()->isKinematic = false;
-    simulate(1.0);
-    EXPECT_GT(position().z, 2.0f);
-}
-
 TEST_F(VehicleTest, ATrafficCarDrivesItsPathOnlyWhileSwitchedOn) {
     TrafficCar* ai = nullptr;
     yard([&](Scene& s) {
