@@ -40,9 +40,16 @@ AudioDevice::AudioDevice() {
     device_ = device;
     context_ = context;
     alGetError(); // start from a clear error flag
+    making_ = std::async(std::launch::async, [] {
+        std::map<std::string, Samples, std::less<>> clips;
+        for (const std::string& name : ClipSynth::names())
+            clips.emplace(name, ClipSynth::synthesize(name));
+        return clips;
+    });
 }
 
 AudioDevice::~AudioDevice() {
+    if (making_.valid()) making_.wait();
     if (!available()) return;
     for (auto& [name, buffer] : buffers_) {
         ALuint b = buffer;
@@ -68,12 +75,19 @@ void AudioDevice::deleteSource(SourceId source) {
     alGetError();
 }
 
-std::uint32_t AudioDevice::bufferFor(const std::string& clip) {
+std::uint32_t AudioDevice::bufferFor(std::string_view clip) {
     if (auto it = buffers_.find(clip); it != buffers_.end()) return it->second;
-    if (!ClipSynth::isKnown(clip))
-        Log::warning("There is no sound for the clip \"" + clip +
-                     "\"; a short blip plays instead.");
-    const auto samples = ClipSynth::synthesize(clip);
+    if (making_.valid()) made_ = making_.get();
+    Samples samples;
+    if (auto it = made_.find(clip); it != made_.end()) {
+        samples = std::move(it->second);
+        made_.erase(it);
+    } else {
+        if (!ClipSynth::isKnown(clip))
+            Log::warning("There is no sound for the clip \"" + std::string(clip) +
+                         "\"; a short blip plays instead.");
+        samples = ClipSynth::synthesize(clip);
+    }
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (!succeeded("create a sound buffer")) buffer = 0;
@@ -87,11 +101,11 @@ std::uint32_t AudioDevice::bufferFor(const std::string& clip) {
         }
     }
     // A failed buffer is remembered too, so a broken clip is tried and reported once.
-    buffers_.emplace(clip, buffer);
+    buffers_.emplace(std::string(clip), buffer);
     return buffer;
 }
 
-void AudioDevice::play(SourceId source, const std::string& clip, float gain, bool loop) {
+void AudioDevice::play(SourceId source, std::string_view clip, float gain, bool loop) {
     if (!available() || source == 0) return;
     const ALuint buffer = bufferFor(clip);
     if (buffer == 0) return;
@@ -119,6 +133,34 @@ void AudioDevice::setLooping(SourceId source, bool loop) {
     if (!available() || source == 0) return;
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     succeeded("set a sound's looping");
+}
+
+void AudioDevice::setPitch(SourceId source, float pitch) {
+    if (!available() || source == 0) return;
+    // OpenAL refuses a pitch of 0 or below; a broken value plays at the normal rate.
+    alSourcef(source, AL_PITCH, pitch > 0.0f ? std::min(pitch, 4.0f) : 1.0f);
+    succeeded("set a sound's pitch");
+}
+
+// The world is left-handed (z forward), OpenAL right-handed (z backward): z changes sign.
+void AudioDevice::setPlacement(SourceId source, bool spatial, const glm::vec3& position,
+                               float nearDistance) {
+    if (!available() || source == 0) return;
+    alSourcei(source, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
+    const glm::vec3 at = spatial ? glm::vec3(position.x, position.y, -position.z) : glm::vec3(0);
+    alSource3f(source, AL_POSITION, at.x, at.y, at.z);
+    alSourcef(source, AL_REFERENCE_DISTANCE, nearDistance > 0.1f ? nearDistance : 0.1f);
+    succeeded("place a sound");
+}
+
+void AudioDevice::setListener(const glm::vec3& position, const glm::quat& rotation) {
+    if (!available()) return;
+    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
+    const glm::vec3 up = rotation * glm::vec3(0, 1, 0);
+    const ALfloat orientation[] = {forward.x, forward.y, -forward.z, up.x, up.y, -up.z};
+    alListener3f(AL_POSITION, position.x, position.y, -position.z);
+    alListenerfv(AL_ORIENTATION, orientation);
+    succeeded("place the listener");
 }
 
 bool AudioDevice::isSourcePlaying(SourceId source) const {

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 namespace mh {
 
@@ -13,7 +19,8 @@ public:
     /// An OpenAL source name; 0 is no source.
     using SourceId = std::uint32_t;
 
-    /// Opens the default device; logs one sentence when there is none.
+    /// Opens the default device and starts making every clip on a thread of its own, so the
+    /// first frames need not wait for it; logs one sentence when there is no device.
     AudioDevice();
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -24,21 +31,31 @@ public:
     SourceId createSource();
     void deleteSource(SourceId source);
     /// Starts `clip` on `source` from its beginning (a playing source restarts).
-    void play(SourceId source, const std::string& clip, float gain, bool loop);
+    void play(SourceId source, std::string_view clip, float gain, bool loop);
     void stop(SourceId source);
     void setGain(SourceId source, float gain);
     void setLooping(SourceId source, bool loop);
+    void setPitch(SourceId source, float pitch);
+    /// A spatial source is heard from `position` (world metres), fading beyond `nearDistance`;
+    /// any other sits on the listener.
+    void setPlacement(SourceId source, bool spatial, const glm::vec3& position, float nearDistance);
+    /// Where the game is heard from (world coordinates, the camera's pose).
+    void setListener(const glm::vec3& position, const glm::quat& rotation);
     bool isSourcePlaying(SourceId source) const;
-    /// Buffers made so far; each clip name is synthesized once.
+    /// Buffers made so far; each clip name is made once.
     std::size_t bufferCount() const { return buffers_.size(); }
 
 private:
-    std::uint32_t bufferFor(const std::string& clip);
+    using Samples = std::vector<std::int16_t>;
+    std::uint32_t bufferFor(std::string_view clip);
 
     // Opaque so the OpenAL headers stay out of this one.
     void* device_ = nullptr;
     void* context_ = nullptr;
-    std::unordered_map<std::string, std::uint32_t> buffers_;
+    std::map<std::string, std::uint32_t, std::less<>> buffers_;
+    /// The clips being made in the background, taken over at the first play.
+    std::future<std::map<std::string, Samples, std::less<>>> making_;
+    std::map<std::string, Samples, std::less<>> made_;
 };
 
 } // namespace mh

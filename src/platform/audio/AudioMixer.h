@@ -4,13 +4,15 @@
 #include "platform/audio/AudioMixPlan.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace mh {
 
 class Engine;
 
-/// Makes the AudioSource components heard: once per frame it compares their state with what
-/// it played so far and keeps one device source per component.
+/// Makes the AudioSource components heard: once per frame it compares the audible sources
+/// with what it played so far and keeps one device source per component. In a frame in which
+/// no new source sounds it allocates nothing.
 class AudioMixer {
 public:
     explicit AudioMixer(AudioDevice& device) : device_(device) {}
@@ -30,6 +32,7 @@ private:
 
     AudioDevice& device_;
     AudioMixPlan plan_;
+    std::vector<AudioSourceState> live_;
     std::unordered_map<std::uint64_t, AudioDevice::SourceId> sources_;
 };
 

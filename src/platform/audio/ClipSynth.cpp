@@ -1,5 +1,7 @@
 #include "platform/audio/ClipSynth.h"
 
+#include "platform/audio/MusicSynth.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -34,6 +36,8 @@ struct Recipe {
     std::vector<Partial> partials; // loops
     double throbHz = 0;            // loops: the slow pulse of an engine
     double throbDepth = 0;
+    /// Clips that are more than tones and partials make their own samples (and their length).
+    void (*make)(std::vector<double>&) = nullptr;
 };
 
 /// Attack and release keep every tone at rest at both ends, so nothing clicks.
@@ -75,6 +79,103 @@ void addLoop(std::vector<double>& out, const Recipe& r) {
     }
 }
 
+/// Deterministic noise, the same on every machine.
+struct Noise {
+    std::uint32_t state;
+    double next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<double>(state) / 2147483648.0 - 1.0;
+    }
+};
+
+/// `seconds` of noise through a one-pole low-pass of `cutoffHz` (minus a second one at
+/// `lowCutHz`, for a band), filtered round the loop twice so the end runs into the start.
+std::vector<double> noiseLoop(double seconds, double cutoffHz, double lowCutHz, std::uint32_t seed) {
+    std::vector<double> white(static_cast<std::size_t>(seconds * ClipSynth::kSampleRate));
+    Noise noise{seed};
+    for (double& v : white) v = noise.next();
+    auto pass = [&](double hz) {
+        const double a = 1.0 - std::exp(-kTwoPi * hz / ClipSynth::kSampleRate);
+        std::vector<double> out(white.size());
+        double y = 0;
+        for (int round = 0; round < 2; ++round)
+            for (std::size_t i = 0; i < white.size(); ++i) out[i] = y += (white[i] - y) * a;
+        return out;
+    };
+    std::vector<double> band = pass(cutoffHz);
+    if (lowCutHz > 0) {
+        const std::vector<double> low = pass(lowCutHz);
+        for (std::size_t i = 0; i < band.size(); ++i) band[i] -= low[i];
+    }
+    double peak = 0;
+    for (double v : band) peak = std::max(peak, std::abs(v));
+    for (double& v : band) v /= peak > 0 ? peak : 1;
+    return band;
+}
+
+/// A loop that must start and end at rest: faded in and out over a few milliseconds, which
+/// at the join is too short to hear as a gap.
+void restAtTheEnds(std::vector<double>& out) {
+    const std::size_t ramp = std::min<std::size_t>(out.size() / 2, ClipSynth::kSampleRate / 200);
+    for (std::size_t i = 0; i < ramp; ++i) {
+        const double g = static_cast<double>(i) / static_cast<double>(ramp);
+        out[i] *= g;
+        out[out.size() - 1 - i] *= g;
+    }
+}
+
+/// Tyres scrubbing over a hard surface: a hiss in the upper band with a faint squeal on top.
+void skid(std::vector<double>& out) {
+    out = noiseLoop(1.0, 4000, 900, 11);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / ClipSynth::kSampleRate;
+        out[i] = 0.7 * out[i] + 0.25 * std::sin(kTwoPi * 1100 * t) * (0.6 + 0.4 * std::sin(kTwoPi * 5 * t));
+    }
+    restAtTheEnds(out);
+}
+
+/// Wheels churning mud: low, thick noise that gloops a few times a second.
+void mudWheel(std::vector<double>& out) {
+    out = noiseLoop(1.0, 350, 40, 23);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / ClipSynth::kSampleRate;
+        out[i] *= 0.55 + 0.45 * std::sin(kTwoPi * 6 * t) * std::sin(kTwoPi * 2 * t);
+    }
+    restAtTheEnds(out);
+}
+
+/// Driving through water: a broad wash rising and falling like a bow wave.
+void splash(std::vector<double>& out) {
+    out = noiseLoop(2.0, 1800, 120, 37);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / ClipSynth::kSampleRate;
+        out[i] *= 0.6 + 0.25 * std::sin(kTwoPi * 3 * t) + 0.15 * std::sin(kTwoPi * 7 * t);
+    }
+    restAtTheEnds(out);
+}
+
+/// A knock: a short crack of noise over a low thump; `thumpHz` and the lengths set its weight.
+void knock(std::vector<double>& out, double seconds, double thumpHz, double crack, std::uint32_t seed) {
+    out.assign(static_cast<std::size_t>(seconds * ClipSynth::kSampleRate), 0.0);
+    Noise noise{seed};
+    double phase = 0, low = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / ClipSynth::kSampleRate;
+        const double f = thumpHz * (0.6 + 0.4 * std::exp(-t * 20));
+        phase += kTwoPi * f / ClipSynth::kSampleRate;
+        low += (noise.next() - low) * 0.3;
+        const double fade = std::min(1.0, (seconds - t) / 0.02) * std::min(1.0, t / 0.002);
+        out[i] = fade * (std::sin(phase) * std::exp(-t * 9) + crack * low * std::exp(-t * 45));
+    }
+}
+void crash(std::vector<double>& out) { knock(out, 0.5, 70, 1.6, 41); }
+void thud(std::vector<double>& out) { knock(out, 0.4, 55, 0.5, 43); }
+
+void menuTune(std::vector<double>& out) { MusicSynth::menuTune(out); }
+void drivingLoop(std::vector<double>& out) { MusicSynth::drivingLoop(out); }
+
 std::vector<Tone> melody(const std::vector<double>& hz, double step, double level) {
     std::vector<Tone> tones;
     for (std::size_t i = 0; i < hz.size(); ++i)
@@ -110,17 +211,23 @@ const std::vector<Recipe>& recipes() {
             {"engine", 1.0, true, {}, {{55, 1.0}, {110, 0.6}, {165, 0.35}, {220, 0.15}}, 8, 0.35});
         t.push_back(
             {"mud_rev", 1.0, true, {}, {{70, 1.0}, {140, 0.7}, {210, 0.4}, {350, 0.15}}, 12, 0.5});
-        {
-            // A quiet four-bar arpeggio; each note dies out inside its step, so it loops cleanly.
-            Recipe r{"menu_music",
-                     4.0,
+        // An engine under load: the same firing note as "engine" with a rasp of odd partials.
+        t.push_back({"engine_load",
+                     1.0,
                      true,
-                     melody({261.63, 329.63, 392.0, 329.63, 220.0, 261.63, 329.63, 261.63, 174.61,
-                             220.0, 261.63, 220.0, 196.0, 246.94, 293.66, 246.94},
-                            0.25, 0.7),
-                     {}};
-            t.push_back(std::move(r));
-        }
+                     {},
+                     {{55, 1.0}, {110, 0.5}, {165, 0.6}, {220, 0.2}, {275, 0.45}, {385, 0.3},
+                      {495, 0.15}},
+                     16,
+                     0.3});
+        t.push_back({"skid", 1.0, true, {}, {}, 0, 0, skid});
+        t.push_back({"mud_wheel", 1.0, true, {}, {}, 0, 0, mudWheel});
+        t.push_back({"splash", 2.0, true, {}, {}, 0, 0, splash});
+        t.push_back({"crash", 0.5, false, {}, {}, 0, 0, crash});
+        t.push_back({"thud", 0.4, false, {}, {}, 0, 0, thud});
+        t.push_back({"menu_music", MusicSynth::kMenuSeconds, false, {}, {}, 0, 0, menuTune});
+        t.push_back(
+            {"drive_music", MusicSynth::kDrivingSeconds, true, {}, {}, 0, 0, drivingLoop});
         return t;
     }();
     return table;
@@ -143,6 +250,7 @@ std::vector<std::int16_t> ClipSynth::synthesize(std::string_view name) {
     const Recipe* found = find(name);
     const Recipe& r = found ? *found : blip();
     std::vector<double> mix(static_cast<std::size_t>(r.seconds * kSampleRate), 0.0);
+    if (r.make) r.make(mix);
     for (const Tone& tone : r.tones)
         addTone(mix, tone);
     if (!r.partials.empty()) addLoop(mix, r);

@@ -39,6 +39,8 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     std::unique_ptr<Renderer> renderer(
         new Renderer(std::move(*scene), std::move(*ui), config.dataDirectory));
     renderer->loadFont(config.font);
+    renderer->world_ = WorldRenderer::create();
+    if (!renderer->world_) return nullptr;
     return renderer;
 }
 
@@ -75,7 +77,9 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (view) world_->drawBefore(engine, *view, scene_, size);
     if (view) scene_.draw(*view);
+    if (view) world_->drawAfter(*view);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -6,6 +6,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/UiBatcher.h"
+#include "platform/render/WorldRenderer.h"
 
 #include <filesystem>
 #include <glm/vec2.hpp>
@@ -46,6 +47,7 @@ private:
     void addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight);
 
     SceneRenderer scene_;
+    std::optional<WorldRenderer> world_; // made right after the renderer, never empty after
     UiBatcher ui_;
     SpriteCache sprites_;
     std::unique_ptr<Font> font_;

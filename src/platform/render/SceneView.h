@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/MeshShape.h"
+#include "platform/render/WorldLighting.h"
 #include "platform/ui/Color.h"
 
 #include <glm/mat4x4.hpp>
@@ -27,6 +28,8 @@ struct SceneView {
     Color background{0.0f, 0.0f, 0.0f, 1.0f};
     float farClip = 1000.0f;
     std::vector<Mesh> meshes;
+    /// The sun, sky and fog; the world renderer fills it in before the 3D pass draws.
+    WorldLighting lighting;
 
     /// From the first shown camera, every shown mesh shape; nothing when no camera is shown.
     /// The camera looks along its +z with y up and x to the right of the picture.

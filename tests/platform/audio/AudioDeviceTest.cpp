@@ -66,7 +66,13 @@ TEST_F(AudioDeviceTest, TheMixerFollowsTheComponents) {
     EXPECT_EQ(mixer.sourceCount(), 1u) << "only the playing source needs a device source";
 
     AudioListener::setVolume(0.3f);
+    // Hidden, it falls silent and gives its device source back; shown and played, it takes one.
     sound->gameObject().setActive(false);
+    frames(1);
+    mixer.sync(*engine);
+    EXPECT_EQ(mixer.sourceCount(), 0u);
+    sound->gameObject().setActive(true);
+    sound->play();
     frames(1);
     mixer.sync(*engine);
     EXPECT_EQ(mixer.sourceCount(), 1u);
