@@ -42,6 +42,9 @@ public:
         answer("/wrong-type", R"({"datetime":20240501})");
         answer("/bad-date", R"({"datetime":"01/05/2024 13:45"})");
         answer("/empty-body", "");
+        answer("/not-a-day", R"({"datetime":"2024-13-01T13:45:30.123456+00:00"})");
+        answer("/too-early", R"({"datetime":"1999-05-01T13:45:30.123456+00:00"})");
+        answer("/too-late", R"({"datetime":"2999-05-01T13:45:30.123456+00:00"})");
         server_.Get("/missing", [this](const httplib::Request& req, httplib::Response& res) {
             count(req.path);
             res.status = 404;
@@ -102,7 +105,7 @@ inline DateTime testStart() {
 /// a fresh web lookup, an idle pointer and an HTTP client with short time-outs.
 class RewardFixture : public EngineFixture {
 protected:
-    RewardFixture() : store(""), http(HttpSettings{1, 1, 64 * 1024}) {
+    RewardFixture() : store(""), http(HttpSettings{1, 1, 64 * 1024, {}}) {
         Prefs::setCurrent(&store);
         Http::setCurrent(&http);
         DeviceClock::set(testStart());

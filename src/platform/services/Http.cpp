@@ -4,15 +4,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <curl/curl.h>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace mh {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+// Longest the transfer thread sleeps with nothing to do; a hand-over or a socket wakes it sooner.
+constexpr int kWorkerIdleMs = 1000;
+constexpr long kCaCacheSeconds = 24 * 60 * 60;
 
 bool curlReady() {
     // Once per process, and never cleaned up: a client may live until static destruction.
@@ -54,6 +59,10 @@ Http*& currentClient() {
 
 } // namespace
 
+// Transfers run on a thread of their own: name resolution, the TLS handshake and the loading
+// of the certificate store take far longer than a frame, and no frame may wait on the network.
+// The main thread hands transfers over in get() and takes finished ones back in poll(); the
+// requests themselves are only ever touched on the main thread.
 struct Http::Impl {
     struct Transfer {
         std::shared_ptr<HttpRequest> request;
@@ -61,17 +70,99 @@ struct Http::Impl {
         std::string body;
         std::size_t maxBody = 0;
         bool overLimit = false;
+        CURLcode result = CURLE_OK;
         char errorText[CURL_ERROR_SIZE] = {};
     };
+    using TransferList = std::vector<std::unique_ptr<Transfer>>;
 
     HttpSettings settings;
     std::unique_ptr<CURLM, MultiCleanup> multi;
-    std::vector<std::unique_ptr<Transfer>> transfers;
+    std::thread worker;
+    std::mutex mutex;
+    // Guarded by `mutex`.
+    TransferList handedOver;
+    TransferList finished;
+    bool stopping = false;
+    // The worker's own.
+    TransferList running;
+    // The main thread's: finished transfers being handed out by poll().
+    TransferList taken;
 
     ~Impl() {
-        for (auto& transfer : transfers) {
-            curl_multi_remove_handle(multi.get(), transfer->easy.get());
-            transfer->request->finish(0, {}, "Cancelled: the HTTP client was shut down");
+        if (worker.joinable()) {
+            {
+                std::lock_guard lock(mutex);
+                stopping = true;
+            }
+            curl_multi_wakeup(multi.get());
+            worker.join();
+        }
+        for (TransferList* list : {&handedOver, &running, &finished})
+            for (auto& transfer : *list) {
+                curl_multi_remove_handle(multi.get(), transfer->easy.get());
+                transfer->request->finish(0, {}, "Cancelled: the HTTP client was shut down");
+            }
+    }
+
+    void handOver(std::unique_ptr<Transfer> transfer) {
+        {
+            std::lock_guard lock(mutex);
+            handedOver.push_back(std::move(transfer));
+        }
+        if (!worker.joinable()) worker = std::thread([this] { run(); });
+        curl_multi_wakeup(multi.get());
+    }
+
+    /// The worker: adds what was handed over, advances every transfer, passes the finished back,
+    /// and sleeps until a socket is ready, a transfer is handed over or a time-out is due.
+    void run() {
+        TransferList fresh;
+        for (;;) {
+            {
+                std::lock_guard lock(mutex);
+                if (stopping) return;
+                fresh.swap(handedOver);
+            }
+            for (auto& transfer : fresh) {
+                if (curl_multi_add_handle(multi.get(), transfer->easy.get()) != CURLM_OK) {
+                    transfer->result = CURLE_FAILED_INIT;
+                    std::snprintf(transfer->errorText, sizeof transfer->errorText,
+                                  "Could not start the transfer");
+                    std::lock_guard lock(mutex);
+                    finished.push_back(std::move(transfer));
+                    continue;
+                }
+                running.push_back(std::move(transfer));
+            }
+            fresh.clear();
+            int active = 0;
+            const CURLMcode code = curl_multi_perform(multi.get(), &active);
+            if (code != CURLM_OK) {
+                // Nothing can advance; report it once through every transfer it holds up.
+                for (auto& transfer : running) {
+                    transfer->result = CURLE_FAILED_INIT;
+                    std::snprintf(transfer->errorText, sizeof transfer->errorText,
+                                  "HTTP transfers could not advance: %s", curl_multi_strerror(code));
+                    curl_multi_remove_handle(multi.get(), transfer->easy.get());
+                }
+                std::lock_guard lock(mutex);
+                for (auto& transfer : running) finished.push_back(std::move(transfer));
+                running.clear();
+            }
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                CURL* easy = message->easy_handle;
+                auto found = std::find_if(running.begin(), running.end(),
+                                          [easy](const auto& t) { return t->easy.get() == easy; });
+                if (found == running.end()) continue;
+                curl_multi_remove_handle(multi.get(), easy);
+                (*found)->result = message->data.result;
+                std::lock_guard lock(mutex);
+                finished.push_back(std::move(*found));
+                running.erase(found);
+            }
+            curl_multi_poll(multi.get(), nullptr, 0, kWorkerIdleMs, nullptr);
         }
     }
 
@@ -102,6 +193,9 @@ struct Http::Impl {
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!settings.caFile.empty()) set(CURLOPT_CAINFO, settings.caFile.c_str());
+        // One load of the certificate store serves every transfer of the run.
+        set(CURLOPT_CA_CACHE_TIMEOUT, kCaCacheSeconds);
         set(CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
         set(CURLOPT_TIMEOUT, settings.totalTimeoutSeconds);
         set(CURLOPT_MAXFILESIZE_LARGE,
@@ -114,7 +208,8 @@ struct Http::Impl {
         return code;
     }
 
-    void complete(Transfer& transfer, CURLcode result) {
+    void complete(Transfer& transfer) {
+        const CURLcode result = transfer.result;
         long status = 0;
         curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
         if (transfer.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
@@ -179,32 +274,20 @@ std::shared_ptr<HttpRequest> Http::get(std::string url) {
                         std::string("Could not set up the transfer: ") + curl_easy_strerror(code));
         return request;
     }
-    if (curl_multi_add_handle(impl_->multi.get(), transfer->easy.get()) != CURLM_OK) {
-        request->finish(0, {}, "Could not start the transfer");
-        return request;
-    }
-    impl_->transfers.push_back(std::move(transfer));
+    impl_->handOver(std::move(transfer));
     return request;
 }
 
 void Http::poll() {
-    if (!impl_->multi || impl_->transfers.empty()) return;
-    int running = 0;
-    const CURLMcode code = curl_multi_perform(impl_->multi.get(), &running);
-    if (code != CURLM_OK)
-        Log::error(std::string("HTTP transfers could not advance: ") + curl_multi_strerror(code));
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi.get(), &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        CURL* easy = message->easy_handle;
-        const CURLcode result = message->data.result;
-        auto found = std::find_if(impl_->transfers.begin(), impl_->transfers.end(),
-                                  [easy](const auto& t) { return t->easy.get() == easy; });
-        if (found == impl_->transfers.end()) continue;
-        curl_multi_remove_handle(impl_->multi.get(), easy);
-        impl_->complete(**found, result);
-        impl_->transfers.erase(found);
+    if (!impl_->worker.joinable()) return;
+    {
+        // Only ever held for a swap of lists, by either side.
+        std::lock_guard lock(impl_->mutex);
+        if (impl_->finished.empty()) return;
+        impl_->finished.swap(impl_->taken);
     }
+    for (auto& transfer : impl_->taken) impl_->complete(*transfer);
+    impl_->taken.clear();
 }
 
 Http& Http::current() {

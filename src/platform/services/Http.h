@@ -13,10 +13,13 @@ struct HttpSettings {
     long connectTimeoutSeconds = 5;
     long totalTimeoutSeconds = 15;
     std::size_t maxBodyBytes = 64 * 1024;
+    /// A file of trusted certificates in place of the system's (for a private service).
+    std::string caFile;
 };
 
-/// HTTP GET over http and https only, with certificate checks. Transfers advance only in poll(),
-/// which never waits on the network; the frame loop calls it once per frame. Main thread.
+/// HTTP GET over http and https only, with certificate checks. Transfers run on a thread of the
+/// client's own (started with the first request); poll(), which the frame loop calls once per
+/// frame, hands out those that finished and never waits on the network. Main thread.
 class Http {
 public:
     /// Time-outs below one second would mean "none" to the transfer layer; they fall back to

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -168,7 +169,7 @@ TEST_F(HttpTest, RequestsStillRunningFailWhenTheClientGoesAway) {
 
 TEST(HttpTimeoutTest, ServerThatNeverAnswersTimesOut) {
     SilentListener silent;
-    Http http(HttpSettings{1, 1, 64 * 1024});
+    Http http(HttpSettings{1, 1, 64 * 1024, {}});
     const auto request = http.get(silent.url());
     ASSERT_TRUE(pollUntilDone(http, *request));
     EXPECT_TRUE(request->hasError());
@@ -179,13 +180,68 @@ TEST(HttpCurrentTest, CurrentClientIsSetAndDetachesWhenDestroyed) {
     Http& fallback = Http::current();
     {
         LogCapture log;
-        Http http(HttpSettings{0, -1, 1024});
+        Http http(HttpSettings{0, -1, 1024, {}});
         EXPECT_TRUE(log.contains("HTTP connect time-out must be at least 1 s; using 5 s"));
         EXPECT_TRUE(log.contains("HTTP transfer time-out must be at least 1 s; using 15 s"));
         Http::setCurrent(&http);
         EXPECT_EQ(&Http::current(), &http);
     }
     EXPECT_EQ(&Http::current(), &fallback);
+}
+
+/// The loopback certificate beside the tests' sources.
+std::string tlsFile(const char* name) {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "support" /
+            "tls" / name)
+        .string();
+}
+
+TEST(HttpsTest, PollsReturnWhileAnAnswerIsHeldAndTheAnswerArrivesAfterwards) {
+    // The server holds its answer for up to 2 s; the poll hands out what is done and goes.
+    httplib::SSLServer server(tlsFile("loopback.crt").c_str(), tlsFile("loopback.key").c_str());
+    ASSERT_TRUE(server.is_valid());
+    std::atomic<bool> entered{false};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    server.Get("/held", [&](const httplib::Request&, httplib::Response& res) {
+        entered = true;
+        released.wait_for(2s);
+        res.set_content("late", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::sleep_for(1ms);
+
+    HttpSettings settings;
+    settings.caFile = tlsFile("loopback.crt");
+    Http http(settings);
+    const auto request = http.get("https://127.0.0.1:" + std::to_string(port) + "/held");
+    int pollsWhileHeld = 0;
+    // Each of these polls came back while the handshake ran or the answer was held.
+    while (!entered) {
+        http.poll();
+        ++pollsWhileHeld;
+        EXPECT_FALSE(request->isDone()) << request->error();
+        if (request->isDone()) break;
+        std::this_thread::sleep_for(1ms);
+    }
+    http.poll();
+    EXPECT_FALSE(request->isDone());
+    EXPECT_GT(pollsWhileHeld, 0);
+    release.set_value();
+    ASSERT_TRUE(pollUntilDone(http, *request));
+    EXPECT_FALSE(request->hasError()) << request->error();
+    EXPECT_EQ(request->text(), "late");
+
+    // An unknown certificate is refused, with the reason.
+    Http strict;
+    const auto refused = strict.get("https://127.0.0.1:" + std::to_string(port) + "/held");
+    ASSERT_TRUE(pollUntilDone(strict, *refused));
+    EXPECT_TRUE(refused->hasError());
+    server.stop();
+    thread.join();
 }
 
 } // namespace
