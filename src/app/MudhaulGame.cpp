@@ -2,10 +2,14 @@
 
 #include "app/HouseAdvertFace.h"
 #include "platform/app/Runtime.h"
+#include "platform/store/Prefs.h"
 #include "rewards/CloudClockBuilder.h"
 #include "rewards/RewardSettings.h"
 #include "scenes/SceneCatalog.h"
 #include "state/GameConfigs.h"
+#include "state/PrefKeys.h"
+
+#include <algorithm>
 
 namespace mh {
 
@@ -27,6 +31,15 @@ void MudhaulGame::decorateHouseAdvert(GameObject& overlay) const { buildHouseAdv
 void MudhaulGame::skipStartup() const {
     // The start-up object would open the menu over the chosen scene a second later.
     if (GameConfigs* configs = GameConfigs::Instance.get()) configs->cancelInvoke("LoadMenu");
+}
+
+void MudhaulGame::prepareProfile(const std::string& scene, int level) const {
+    Prefs::setInt(prefkeys::Selecttheme, scene == "RaceMode" ? 2 : 1);
+    Prefs::setInt(prefkeys::CarrerModeCurrentLevel, level);
+    Prefs::setInt(prefkeys::TotalLevelsUnlocked, std::max(level, 1));
+    Prefs::setInt(prefkeys::CurrentVehicle, 0);
+    // The first race's help panel would wait for a press that never comes.
+    Prefs::setInt(prefkeys::Helpfirsrtime, 2);
 }
 
 } // namespace mh

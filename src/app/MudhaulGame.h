@@ -13,6 +13,7 @@ public:
     void configure(const RuntimeConfig& config) const override;
     void decorateHouseAdvert(GameObject& overlay) const override;
     void skipStartup() const override;
+    void prepareProfile(const std::string& scene, int level) const override;
 };
 
 } // namespace mh

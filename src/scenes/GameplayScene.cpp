@@ -7,6 +7,7 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ImpactSensor.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshShape.h"
 #include "platform/ui/AxisPad.h"
@@ -17,6 +18,7 @@
 #include "platform/vehicle/PlayerController.h"
 #include "platform/vehicle/TrafficCar.h"
 #include "platform/vehicle/Truck.h"
+#include "platform/vehicle/TruckSound.h"
 #include "platform/vehicle/VehicleFollowCamera.h"
 #include "play/Coincollection.h"
 #include "play/CoinsOff.h"
@@ -28,6 +30,8 @@
 #include "play/TimeManager.h"
 #include "play/pausemenu.h"
 #include "play/playerHealthbar.h"
+#include "scenes/GameplayShake.h"
+#include "scenes/GameplaySound.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/ShippedTrucks.h"
 #include "scenes/UiBuilders.h"
@@ -93,6 +97,9 @@ GameObject& truck(Scene& scene, std::string name, int index, bool playerDriven) 
     // The driver first, so each physics step drives with the controls of that same step.
     if (playerDriven) t.addComponent<PlayerController>();
     t.addComponent<Truck>().settings = shippedTrucks().at(index);
+    t.addComponent<ImpactSensor>();
+    // An opponent is heard from where it drives; the player's own truck is always close.
+    TruckSound::addTo(t, !playerDriven);
     truckLook(t, truckPaint(index));
     return t;
 }
@@ -168,7 +175,11 @@ GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, Ca
     c.addComponent<Camera>();
     switch (rig) {
     case CameraRig::Fixed: break;
-    case CameraRig::FollowTruck: c.addComponent<VehicleFollowCamera>(); break;
+    case CameraRig::FollowTruck:
+        c.addComponent<VehicleFollowCamera>();
+        cameraShake(scene, c);
+        drivingSound(scene, c);
+        break;
     case CameraRig::OldFollowTruck: c.addComponent<SmooothCameraold>(); break;
     }
     return c;

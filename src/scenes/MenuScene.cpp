@@ -68,6 +68,7 @@ void buildScenery(Scene& scene) {
     mud.loop = true;
     auto& music = truck.addComponent<AudioSource>();
     music.clip = "menu_music";
+    music.channel = AudioSource::Channel::Music;
     show.Mudsound = &mud;
     show.mainBgSound = &music;
 

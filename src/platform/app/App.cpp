@@ -2,6 +2,7 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRun.h"
+#include "platform/app/ProfileRun.h"
 #include "platform/app/Runtime.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/WindowRun.h"
@@ -100,6 +101,13 @@ int App::main(int argc, char** argv, const Game& game) {
         "Windowed: run --frames frames (default 90) at the fixed step and save the last as a PNG");
     cli.add_option("--scene", options.scene,
                    "Windowed: open this scene right after the start-up's first frame");
+    cli.add_option("--profile", options.profile,
+                   "Play SCENE[:LEVEL] unpaced with the gas held and report where the frames go");
+    cli.add_option("--profile-time", options.profileTime,
+                   "Seconds of game time a profile run measures (default 20)")
+        ->check(CLI::Range(0.1f, 3600.0f));
+    cli.add_option("--profile-json", options.profileJson,
+                   "Also write the profile's figures to this file as JSON");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -111,6 +119,7 @@ int App::main(int argc, char** argv, const Game& game) {
     LogFile logFile(options.logFile);
 
     if (options.script) return runScript(options, game);
+    if (options.profile) return runProfile(options, game);
     if (!options.headless) return runWindowed(options, game);
     if (options.screenshot || options.scene)
         Log::warning("--screenshot and --scene need a window; ignored in a headless run.");

@@ -25,6 +25,10 @@ struct AppOptions {
     int windowHeight = 720;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;
+    /// Profile runs: SCENE[:LEVEL], seconds of game time measured, and a JSON file of figures.
+    std::optional<std::string> profile;
+    float profileTime = 20.0f;
+    std::optional<std::filesystem::path> profileJson;
 };
 
 /// Where the store lives unless --prefs says otherwise: $XDG_DATA_HOME/mudhaul/prefs.sqlite,

@@ -25,6 +25,12 @@ public:
     /// Called just before a scene named on the command line replaces the start-up scene, so the
     /// start-up does not open its own next scene over it.
     virtual void skipStartup() const = 0;
+    /// Readies the store so that `scene` opens at `level` with nothing waiting for the player
+    /// (profile runs, which drive by themselves).
+    virtual void prepareProfile(const std::string& scene, int level) const {
+        (void)scene;
+        (void)level;
+    }
 };
 
 } // namespace mh

@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/FrameProfiler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -99,6 +100,7 @@ void Engine::walk(F&& hook) {
 
 void Engine::frame(float unscaledDelta) {
     inFrame_ = true;
+    FrameProfiler::Scope logic(FrameProfiler::Section::Logic);
     Time::beginFrame(unscaledDelta);
 
     {
@@ -117,6 +119,7 @@ void Engine::frame(float unscaledDelta) {
     fixedAccumulator_ += Time::deltaTime();
     while (fixedAccumulator_ + 1e-6 >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
+        FrameProfiler::Scope physics(FrameProfiler::Section::Physics);
         Time::setInFixedStep(true);
         walk([](Behaviour& b) { b.fixedUpdate(); });
         fixedHooks_.invoke();
@@ -129,12 +132,16 @@ void Engine::frame(float unscaledDelta) {
     walk([](Behaviour& b) { b.lateUpdate(); });
 
     for (int pass = 0; pass < 2; ++pass) {
+        FrameProfiler::Scope ui(FrameProfiler::Section::Ui);
         currentGuiPass() = pass;
         walk([](Behaviour& b) { b.onGUI(); });
     }
     currentGuiPass() = -1;
 
-    if (renderHook_) renderHook_();
+    if (renderHook_) {
+        FrameProfiler::Scope render(FrameProfiler::Section::Render);
+        renderHook_();
+    }
 
     inFrame_ = false;
     applyPendingChanges();

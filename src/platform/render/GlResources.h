@@ -49,12 +49,16 @@ inline void deleteProgram(GLuint id) {
 inline void deleteShader(GLuint id) {
     glDeleteShader(id);
 }
+inline void deleteFramebuffer(GLuint id) {
+    glDeleteFramebuffers(1, &id);
+}
 
 using Buffer = Handle<deleteBuffer>;
 using VertexArray = Handle<deleteVertexArray>;
 using Texture = Handle<deleteTexture>;
 using Program = Handle<deleteProgram>;
 using Shader = Handle<deleteShader>;
+using Framebuffer = Handle<deleteFramebuffer>;
 
 inline Buffer makeBuffer() {
     GLuint id = 0;
@@ -65,6 +69,11 @@ inline VertexArray makeVertexArray() {
     GLuint id = 0;
     glGenVertexArrays(1, &id);
     return VertexArray(id);
+}
+inline Framebuffer makeFramebuffer() {
+    GLuint id = 0;
+    glGenFramebuffers(1, &id);
+    return Framebuffer(id);
 }
 inline Texture makeTexture() {
     GLuint id = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/FrameProfiler.h"
 #include "platform/core/Log.h"
 #include "platform/render/CanvasFit.h"
 #include "platform/render/Font.h"
@@ -81,6 +82,7 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     if (view) scene_.draw(*view);
     if (view) world_->drawAfter(*view);
 
+    FrameProfiler::Scope ui(FrameProfiler::Section::Ui);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

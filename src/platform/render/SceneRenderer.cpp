@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace mh {
 namespace {
@@ -26,20 +27,13 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const std::string kFragmentShader = std::string(R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 uniform vec4 uColor;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
 uniform int uSurface;
 out vec4 fragColor;
-
-const vec3 kToSun = normalize(vec3(-0.45, 0.8, -0.35));
-const vec3 kSunLight = vec3(1.0, 0.95, 0.85) * 0.8;
-const vec3 kSkyAmbient = vec3(0.48, 0.53, 0.62);
-const vec3 kEarthAmbient = vec3(0.30, 0.27, 0.23);
+)") + WorldLighting::kGlsl + R"(
 
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float noise(vec2 p) {
@@ -61,19 +55,14 @@ void main() {
         base = mix(base, grass, smoothstep(0.45, 0.7, patches));
         base *= 0.82 + 0.16 * clods + 0.08 * grain;
     }
-    float sun = max(dot(n, kToSun), 0.0);
-    vec3 ambient = mix(kEarthAmbient, kSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient + kSunLight * sun);
-    float d = length(vWorld - uEye) * uFogDensity;
-    float fog = 1.0 - exp(-d * d);
-    fragColor = vec4(mix(lit, uFogColor, fog), uColor.a);
+    fragColor = vec4(worldFog(worldLight(base, n, vWorld), vWorld), uColor.a);
 }
 )";
 
 } // namespace
 
 std::optional<SceneRenderer> SceneRenderer::create() {
-    auto program = ShaderProgram::build("scene", kVertexShader, kFragmentShader);
+    auto program = ShaderProgram::build("scene", kVertexShader, kFragmentShader.c_str());
     if (!program) return std::nullopt;
     std::array<Solid, 4> solids;
     const MeshShape::Kind kinds[] = {MeshShape::Kind::Box, MeshShape::Kind::Sphere,
@@ -108,9 +97,7 @@ SceneRenderer::SceneRenderer(ShaderProgram program, std::array<Solid, 4> solids)
     u_.viewProjection = program_.uniform("uViewProjection");
     u_.normalMatrix = program_.uniform("uNormalMatrix");
     u_.color = program_.uniform("uColor");
-    u_.eye = program_.uniform("uEye");
-    u_.fogColor = program_.uniform("uFogColor");
-    u_.fogDensity = program_.uniform("uFogDensity");
+    u_.light = WorldLighting::Uniforms::of(program_);
     u_.surface = program_.uniform("uSurface");
 }
 
@@ -118,10 +105,7 @@ void SceneRenderer::draw(const SceneView& view) {
     glUseProgram(program_.id());
     glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(u_.eye, 1, glm::value_ptr(view.eye));
-    glUniform3f(u_.fogColor, view.background.r, view.background.g, view.background.b);
-    // Half-way to the far plane things are a third into the haze.
-    glUniform1f(u_.fogDensity, 1.3f / view.farClip);
+    view.lighting.apply(u_.light, view.eye);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -155,6 +139,18 @@ void SceneRenderer::draw(const SceneView& view) {
     glUseProgram(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::drawCasters(const SceneView& view, GLint modelUniform) const {
+    for (const auto& mesh : view.meshes) {
+        auto index = static_cast<std::size_t>(mesh.kind);
+        // See-through solids (effects, glass) cast no shadow.
+        if (mesh.color.a < 1.0f || index >= solids_.size()) continue;
+        glUniformMatrix4fv(modelUniform, 1, GL_FALSE, glm::value_ptr(mesh.model));
+        glBindVertexArray(solids_[index].vao.get());
+        glDrawArrays(GL_TRIANGLES, 0, solids_[index].count);
+    }
+    glBindVertexArray(0);
 }
 
 void SceneRenderer::drawMesh(const SceneView::Mesh& mesh) {

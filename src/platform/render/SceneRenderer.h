@@ -3,20 +3,24 @@
 #include "platform/render/GlResources.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/WorldLighting.h"
 
 #include <array>
 #include <optional>
 
 namespace mh {
 
-/// Draws the 3D view: the four unit solids, each in a buffer of its own, lit by a low sun and
-/// a sky-and-earth ambient, fading into the camera's background with distance.
+/// Draws the 3D view: the four unit solids, each in a buffer of its own, in the view's light
+/// and fog.
 class SceneRenderer {
 public:
     static std::optional<SceneRenderer> create();
 
     /// Draws into the bound framebuffer, whose colour and depth the caller has cleared.
     void draw(const SceneView& view);
+    /// The opaque solids' shapes only, for a depth picture: with the caller's program in use,
+    /// which takes each solid's model matrix in `modelUniform`.
+    void drawCasters(const SceneView& view, GLint modelUniform) const;
 
 private:
     struct Solid {
@@ -25,7 +29,8 @@ private:
         GLsizei count = 0;
     };
     struct Uniforms {
-        GLint model, viewProjection, normalMatrix, color, eye, fogColor, fogDensity, surface;
+        GLint model, viewProjection, normalMatrix, color, surface;
+        WorldLighting::Uniforms light;
     };
 
     SceneRenderer(ShaderProgram program, std::array<Solid, 4> solids);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/GlResources.h"
+#include "platform/render/ShaderProgram.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+
+namespace mh {
+
+/// The sun's depth picture of what casts shadows near the camera. Each frame it is fitted
+/// around the first stretch of the view, snapped to whole texels so the edges of shadows hold
+/// still while the camera moves.
+class ShadowMap {
+public:
+    /// Metres along the view that shadows reach; beyond them the fog takes over.
+    static constexpr float kReach = 110.0f;
+
+    static std::optional<ShadowMap> create();
+
+    /// Binds the map's framebuffer at `size` texels a side (re-made when the size changes),
+    /// clears it and returns the world-to-light clip matrix casters draw with.
+    glm::mat4 begin(const glm::mat4& view, const glm::mat4& projection, const glm::vec3& toSun,
+                    int size);
+    /// Back to the window's framebuffer and viewport.
+    void end(int windowWidth, int windowHeight);
+
+    GLuint texture() const { return depth_.get(); }
+    /// A depth-only program: attribute 0 the position, uniforms uModel and uViewProjection.
+    const ShaderProgram& casterProgram() const { return program_; }
+    GLint modelUniform() const { return model_; }
+    GLint viewProjectionUniform() const { return viewProjection_; }
+
+private:
+    explicit ShadowMap(ShaderProgram program);
+    void makeTarget(int size);
+
+    ShaderProgram program_;
+    GLint model_, viewProjection_;
+    gl::Texture depth_;
+    gl::Framebuffer framebuffer_;
+    int size_ = 0;
+};
+
+} // namespace mh

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/terrain/TerrainMap.h"
+
+#include <array>
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace mh {
+
+/// The terrain cut into square chunks for drawing, each with four levels of detail. Every chunk
+/// has the same vertex layout, so one index list per level serves them all: a full grid of
+/// samples, then the same edge vertices again lowered into a skirt that hides the cracks where
+/// neighbours of different detail meet. At full detail the triangles are the physics' own.
+struct TerrainMesh {
+    static constexpr int kChunkCells = 32; // cells along a chunk's side at full detail
+    static constexpr int kLevels = 4;      // detail level l keeps every 2^l-th sample
+    static constexpr int kGridVertices = (kChunkCells + 1) * (kChunkCells + 1);
+    static constexpr int kVerticesPerChunk = kGridVertices + 4 * (kChunkCells + 1);
+
+    struct Vertex {
+        glm::vec3 position;
+        std::array<std::int8_t, 4> normal; // unit normal as signed bytes, w unused
+    };
+    struct Chunk {
+        int firstVertex;
+        glm::vec3 boundsMin, boundsMax;
+    };
+
+    int chunksX = 0, chunksZ = 0;
+    float chunkSize = 0.0f; // metres along the larger side of a chunk
+    std::vector<Vertex> vertices;
+    std::vector<Chunk> chunks;
+    std::array<std::vector<std::uint32_t>, kLevels> indices; // per level, into one chunk
+
+    /// Samples past the map's far edges repeat the edge, giving flat slivers nobody sees.
+    static TerrainMesh build(const TerrainMap& map);
+    /// The detail level for a chunk whose nearest point is `distance` metres from the eye.
+    int levelFor(float distance) const;
+};
+
+} // namespace mh

@@ -1,0 +1,192 @@
+#include "platform/render/TerrainRenderer.h"
+
+#include "platform/render/TerrainTextures.h"
+#include "platform/terrain/TerrainMap.h"
+
+#include <array>
+#include <cstddef>
+#include <glm/matrix.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+namespace mh {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aNormal;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+    vWorld = aPosition;
+    vNormal = aNormal.xyz;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const std::string kFragmentShader = std::string(R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec2 uMapOrigin;
+uniform vec2 uMapSize;
+uniform sampler2D uMaterials;
+uniform sampler2DArray uDetails;
+out vec4 fragColor;
+)") + WorldLighting::kGlsl + R"(
+// Metres one detail picture covers; the broad pattern in its alpha repeats 9 times wider.
+const float kTile = 5.0;
+void main() {
+    vec4 w = texture(uMaterials, (vWorld.xz - uMapOrigin) / uMapSize);
+    w /= max(w.r + w.g + w.b + w.a, 1e-3);
+    vec2 uv = vWorld.xz / kTile;
+    vec3 base = texture(uDetails, vec3(uv, 0)).rgb * w.r + texture(uDetails, vec3(uv, 1)).rgb * w.g
+              + texture(uDetails, vec3(uv, 2)).rgb * w.b + texture(uDetails, vec3(uv, 3)).rgb * w.a;
+    base *= 0.8 + 0.4 * texture(uDetails, vec3(uv / 9.0, 1)).a;
+    vec3 n = normalize(vNormal);
+    fragColor = vec4(worldFog(worldLight(base, n, vWorld), vWorld), 1.0);
+}
+)";
+
+/// The view volume's six planes (inward normals), for throwing away chunks out of sight.
+struct Planes {
+    std::array<glm::vec4, 6> p;
+    explicit Planes(const glm::mat4& m) {
+        const glm::mat4 t = glm::transpose(m);
+        for (int i = 0; i < 3; ++i) {
+            p[std::size_t(2 * i)] = t[3] + t[i];
+            p[std::size_t(2 * i + 1)] = t[3] - t[i];
+        }
+        for (glm::vec4& plane : p)
+            plane /= glm::length(glm::vec3(plane));
+    }
+    bool touchesSphere(const glm::vec3& c, float r) const {
+        for (const glm::vec4& plane : p)
+            if (glm::dot(glm::vec3(plane), c) + plane.w < -r) return false;
+        return true;
+    }
+};
+
+gl::Texture detailTextures(const TerrainTextures& pictures) {
+    gl::Texture t = gl::makeTexture();
+    glBindTexture(GL_TEXTURE_2D_ARRAY, t.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, TerrainTextures::kSize, TerrainTextures::kSize,
+                 TerrainTextures::kLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE, pictures.layers.data());
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    return t;
+}
+
+} // namespace
+
+std::optional<TerrainRenderer> TerrainRenderer::create(const TerrainTextures& pictures) {
+    auto program = ShaderProgram::build("terrain", kVertexShader, kFragmentShader.c_str());
+    if (!program) return std::nullopt;
+    return TerrainRenderer(std::move(*program), detailTextures(pictures));
+}
+
+TerrainRenderer::TerrainRenderer(ShaderProgram program, gl::Texture details)
+    : program_(std::move(program)), details_(std::move(details)) {
+    u_.viewProjection = program_.uniform("uViewProjection");
+    u_.mapOrigin = program_.uniform("uMapOrigin");
+    u_.mapSize = program_.uniform("uMapSize");
+    u_.materials = program_.uniform("uMaterials");
+    u_.details = program_.uniform("uDetails");
+    u_.light = WorldLighting::Uniforms::of(program_);
+}
+
+void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
+    map_ = map;
+    mesh_ = TerrainMesh::build(*map);
+    vao_ = gl::makeVertexArray();
+    vertices_ = gl::makeBuffer();
+    indices_ = gl::makeBuffer();
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+    using V = TerrainMesh::Vertex;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh_.vertices.size() * sizeof(V)),
+                 mesh_.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<const void*>(offsetof(V, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(V),
+                          reinterpret_cast<const void*>(offsetof(V, normal)));
+    std::vector<std::uint32_t> all;
+    for (std::size_t l = 0; l < mesh_.indices.size(); ++l) {
+        levelOffset_[l] = all.size() * sizeof(std::uint32_t);
+        all.insert(all.end(), mesh_.indices[l].begin(), mesh_.indices[l].end());
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(std::uint32_t)),
+                 all.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    // The vertices live on the GPU now; keep only the chunk bounds.
+    mesh_.vertices = {};
+
+    materials_ = gl::makeTexture();
+    glBindTexture(GL_TEXTURE_2D, materials_.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, map->materialWidth(), map->materialHeight(), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, map->materials().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
+                           const glm::mat4& viewProjection, const glm::vec3& eye,
+                           float drawDistance, const WorldLighting& lighting) {
+    stats_ = {};
+    if (!map) return;
+    if (map != map_) upload(map);
+    glUseProgram(program_.id());
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform2fv(u_.mapOrigin, 1, glm::value_ptr(map->settings().origin));
+    glUniform2fv(u_.mapSize, 1, glm::value_ptr(map->settings().size));
+    glUniform1i(u_.materials, 0);
+    glUniform1i(u_.details, 1);
+    lighting.apply(u_.light, eye);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, materials_.get());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, details_.get());
+    glActiveTexture(GL_TEXTURE0);
+
+    // Skirts face both ways, so the ground is drawn without face culling.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(vao_.get());
+    const Planes frustum(viewProjection);
+    for (const TerrainMesh::Chunk& c : mesh_.chunks) {
+        const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
+        const float radius = glm::length(c.boundsMax - centre);
+        if (!frustum.touchesSphere(centre, radius)) continue;
+        const float distance =
+            glm::length(glm::max(glm::max(c.boundsMin - eye, eye - c.boundsMax), glm::vec3(0)));
+        if (distance > drawDistance) continue;
+        const int level = mesh_.levelFor(distance);
+        const auto& list = mesh_.indices[std::size_t(level)];
+        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(list.size()), GL_UNSIGNED_INT,
+                                 reinterpret_cast<const void*>(levelOffset_[std::size_t(level)]),
+                                 c.firstVertex);
+        ++stats_.chunksDrawn;
+        ++stats_.drawCalls;
+        stats_.triangles += (long long)(list.size() / 3);
+    }
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(0);
+}
+
+} // namespace mh

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/render/GlResources.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/TerrainMesh.h"
+#include "platform/render/WorldLighting.h"
+
+#include <memory>
+#include <optional>
+
+namespace mh {
+
+class TerrainMap;
+struct TerrainTextures;
+
+/// What the last terrain draw sent to the GPU.
+struct TerrainDrawStats {
+    int chunksDrawn = 0;
+    int drawCalls = 0;
+    long long triangles = 0;
+};
+
+/// Draws a map's ground: the chunks in view, each at the detail its distance calls for, with
+/// the materials blended by the material image over tiling detail pictures. A map is uploaded
+/// when first drawn and kept until another takes its place.
+class TerrainRenderer {
+public:
+    /// With the detail pictures made at start.
+    static std::optional<TerrainRenderer> create(const TerrainTextures& pictures);
+
+    void draw(const std::shared_ptr<const TerrainMap>& map, const glm::mat4& viewProjection,
+              const glm::vec3& eye, float drawDistance, const WorldLighting& lighting);
+    const TerrainDrawStats& stats() const { return stats_; }
+
+private:
+    struct Uniforms {
+        GLint viewProjection, mapOrigin, mapSize, materials, details;
+        WorldLighting::Uniforms light;
+    };
+    TerrainRenderer(ShaderProgram program, gl::Texture details);
+    void upload(const std::shared_ptr<const TerrainMap>& map);
+
+    ShaderProgram program_;
+    Uniforms u_{};
+    gl::Texture details_;
+    std::shared_ptr<const TerrainMap> map_;
+    TerrainMesh mesh_;
+    gl::VertexArray vao_;
+    gl::Buffer vertices_, indices_;
+    gl::Texture materials_;
+    std::array<std::size_t, TerrainMesh::kLevels> levelOffset_{}; // bytes into indices_
+    TerrainDrawStats stats_;
+};
+
+} // namespace mh

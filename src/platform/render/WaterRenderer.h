@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/GlResources.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/WorldLighting.h"
+
+#include <memory>
+#include <optional>
+
+namespace mh {
+
+class TerrainMap;
+struct TerrainTextures;
+
+/// The water of a map: one sheet at its water level over the whole map, rippling as two
+/// sets of waves drift across it, clear at the shore and darker where it runs deep.
+class WaterRenderer {
+public:
+    /// With the detail pictures made at start.
+    static std::optional<WaterRenderer> create(const TerrainTextures& pictures);
+
+    /// Blends over what is drawn; does nothing for a map without water.
+    void draw(const std::shared_ptr<const TerrainMap>& map, const glm::mat4& viewProjection,
+              const glm::vec3& eye, float seconds, const WorldLighting& lighting);
+
+private:
+    struct Uniforms {
+        GLint viewProjection, level, mapOrigin, mapSize, heights, ripples, seconds;
+        WorldLighting::Uniforms light;
+    };
+    WaterRenderer(ShaderProgram program, gl::Texture ripples);
+    void upload(const std::shared_ptr<const TerrainMap>& map);
+
+    ShaderProgram program_;
+    Uniforms u_{};
+    gl::Texture ripples_;
+    gl::VertexArray vao_; // empty: the sheet's corners come from gl_VertexID
+    std::shared_ptr<const TerrainMap> map_;
+    gl::Texture heights_;
+};
+
+} // namespace mh

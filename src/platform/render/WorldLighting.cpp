@@ -1,0 +1,82 @@
+#include "platform/render/WorldLighting.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace mh {
+
+const char* const WorldLighting::kGlsl = R"(
+uniform vec3 uEye;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uGroundAmbient;
+uniform float uFogDistance;
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
+uniform bool uShadows;
+
+float sunShadow(vec3 world, vec3 n) {
+    if (!uShadows) return 1.0;
+    // Pushed off the surface along its normal, so a face does not shadow itself.
+    vec4 p = uShadowMatrix * vec4(world + n * 0.12, 1.0);
+    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    lit += texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * texel, c.z - 0.0015));
+    lit += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * texel, c.z - 0.0015));
+    lit += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * texel, c.z - 0.0015));
+    lit += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * texel, c.z - 0.0015));
+    return lit * 0.25;
+}
+
+vec3 worldLight(vec3 base, vec3 n, vec3 world) {
+    float sun = max(dot(n, uToSun), 0.0) * sunShadow(world, n);
+    vec3 sky = mix(uHorizonColor, uSkyColor, 0.6);
+    vec3 ambient = mix(uGroundAmbient, sky, n.y * 0.5 + 0.5) * 0.75;
+    return base * (ambient + uSunColor * sun * 0.9);
+}
+
+vec3 worldFog(vec3 colour, vec3 world) {
+    float d = length(world - uEye) / uFogDistance;
+    return mix(colour, uHorizonColor, 1.0 - exp(-d * d));
+}
+)";
+
+WorldLighting WorldLighting::fromMap(const MapSettings& map) {
+    WorldLighting l;
+    l.toSun = glm::normalize(map.toSun);
+    l.sunColor = map.sunColor;
+    l.skyColor = map.skyColor;
+    l.horizonColor = map.horizonColor;
+    l.groundAmbient = map.groundAmbient;
+    l.fogDistance = map.fogDistance;
+    return l;
+}
+
+WorldLighting::Uniforms WorldLighting::Uniforms::of(const ShaderProgram& p) {
+    return {p.uniform("uEye"),           p.uniform("uToSun"),         p.uniform("uSunColor"),
+            p.uniform("uSkyColor"),      p.uniform("uHorizonColor"),  p.uniform("uGroundAmbient"),
+            p.uniform("uFogDistance"),   p.uniform("uShadowMatrix"),  p.uniform("uShadowMap"),
+            p.uniform("uShadows")};
+}
+
+void WorldLighting::apply(const Uniforms& u, const glm::vec3& eye) const {
+    glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+    glUniform3fv(u.toSun, 1, glm::value_ptr(toSun));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(sunColor));
+    glUniform3fv(u.skyColor, 1, glm::value_ptr(skyColor));
+    glUniform3fv(u.horizonColor, 1, glm::value_ptr(horizonColor));
+    glUniform3fv(u.groundAmbient, 1, glm::value_ptr(groundAmbient));
+    glUniform1f(u.fogDistance, fogDistance);
+    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniform1i(u.shadowMap, kShadowUnit);
+    glUniform1i(u.shadows, shadowTexture != 0 ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+} // namespace mh

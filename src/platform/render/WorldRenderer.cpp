@@ -1,0 +1,63 @@
+#include "platform/render/WorldRenderer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/render/GraphicsSettings.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SceneView.h"
+#include "platform/render/TerrainTextures.h"
+#include "platform/terrain/Terrain.h"
+
+#include <algorithm>
+
+namespace mh {
+
+std::optional<WorldRenderer> WorldRenderer::create() {
+    const TerrainTextures pictures = TerrainTextures::generate();
+    auto sky = SkyRenderer::create();
+    auto terrain = TerrainRenderer::create(pictures);
+    auto water = WaterRenderer::create(pictures);
+    auto shadows = ShadowMap::create();
+    if (!sky || !terrain || !water || !shadows) return std::nullopt; // the errors are logged
+    return WorldRenderer(std::move(*sky), std::move(*terrain), std::move(*water),
+                         std::move(*shadows));
+}
+
+WorldRenderer::WorldRenderer(SkyRenderer sky, TerrainRenderer terrain, WaterRenderer water,
+                             ShadowMap shadows)
+    : sky_(std::move(sky)), terrain_(std::move(terrain)), water_(std::move(water)),
+      shadows_(std::move(shadows)) {}
+
+void WorldRenderer::drawBefore(const Engine& engine, SceneView& view, const SceneRenderer& casters,
+                               glm::ivec2 windowSize) {
+    const Terrain* terrain = engine.findObjectOfType<Terrain>();
+    map_ = terrain ? terrain->map : nullptr;
+    if (!map_) {
+        view.lighting = WorldLighting{};
+        view.lighting.horizonColor = glm::vec3(view.background);
+        view.lighting.fogDistance = view.farClip * 0.77f;
+        return;
+    }
+    const GraphicsSettings& settings = GraphicsSettings::current();
+    view.lighting = WorldLighting::fromMap(map_->settings());
+    // The haze closes in before the drawing stops.
+    view.lighting.fogDistance = std::min(view.lighting.fogDistance, settings.drawDistance * 0.6f);
+    const glm::mat4 viewProjection = view.projection * view.view;
+    if (const int size = settings.shadowMapSize(); size > 0) {
+        view.lighting.shadowMatrix =
+            shadows_.begin(view.view, view.projection, view.lighting.toSun, size);
+        casters.drawCasters(view, shadows_.modelUniform());
+        shadows_.end(windowSize.x, windowSize.y);
+        view.lighting.shadowTexture = shadows_.texture();
+    }
+    sky_.draw(viewProjection, view.eye, view.lighting);
+    terrain_.draw(map_, viewProjection, view.eye, std::min(settings.drawDistance, view.farClip),
+                  view.lighting);
+}
+
+void WorldRenderer::drawAfter(const SceneView& view) {
+    water_.draw(map_, view.projection * view.view, view.eye, float(Time::unscaledTime()),
+                view.lighting);
+}
+
+} // namespace mh

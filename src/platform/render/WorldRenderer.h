@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/ShadowMap.h"
+#include "platform/render/SkyRenderer.h"
+#include "platform/render/TerrainRenderer.h"
+#include "platform/render/WaterRenderer.h"
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+
+namespace mh {
+
+class Engine;
+class SceneRenderer;
+struct SceneView;
+
+/// The world around the scene's objects: sky, the sun's shadows, the ground and its water,
+/// for a scene that has a Terrain. A scene without one keeps its camera's background colour,
+/// which its fog then fades into.
+class WorldRenderer {
+public:
+    static std::optional<WorldRenderer> create();
+
+    /// Before the objects: fills the view's light, draws the sky, the shadow casters into the
+    /// sun's map and the ground. Leaves the window's framebuffer bound.
+    void drawBefore(const Engine& engine, SceneView& view, const SceneRenderer& casters,
+                    glm::ivec2 windowSize);
+    /// After the objects: the water over them.
+    void drawAfter(const SceneView& view);
+    const TerrainDrawStats& terrainStats() const { return terrain_.stats(); }
+
+private:
+    WorldRenderer(SkyRenderer sky, TerrainRenderer terrain, WaterRenderer water, ShadowMap shadows);
+
+    SkyRenderer sky_;
+    TerrainRenderer terrain_;
+    WaterRenderer water_;
+    ShadowMap shadows_;
+    std::shared_ptr<const TerrainMap> map_; // the scene's, for this frame
+};
+
+} // namespace mh

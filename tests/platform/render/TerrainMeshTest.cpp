@@ -1,0 +1,86 @@
+#include "platform/render/TerrainMesh.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+
+namespace mh {
+namespace {
+
+/// 45 x 38 samples: two chunks one way, two the other, the far ones cut short by the edge.
+TerrainMap hills() {
+    MapSettings s;
+    s.origin = {100, -40};
+    s.size = {88, 111};
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> h(-3.0f, 9.0f);
+    std::vector<float> heights(45 * 38);
+    for (float& v : heights)
+        v = h(rng);
+    return TerrainMap(s, 45, 38, heights, 1, 1, {255, 0, 0, 0});
+}
+
+/// The height of the drawn full-detail surface at x, z, found among the chunks' triangles.
+std::optional<float> drawnHeight(const TerrainMesh& mesh, float x, float z) {
+    const auto& list = mesh.indices[0];
+    for (const auto& chunk : mesh.chunks) {
+        if (x < chunk.boundsMin.x || x > chunk.boundsMax.x || z < chunk.boundsMin.z ||
+            z > chunk.boundsMax.z)
+            continue;
+        for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
+            const glm::vec3& a = mesh.vertices[std::size_t(chunk.firstVertex) + list[i]].position;
+            const glm::vec3& b = mesh.vertices[std::size_t(chunk.firstVertex) + list[i + 1]].position;
+            const glm::vec3& c = mesh.vertices[std::size_t(chunk.firstVertex) + list[i + 2]].position;
+            const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+            if (std::abs(area) < 1e-6f) continue; // skirts and the slivers past the edge
+            const float u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / area;
+            const float v = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / area;
+            if (u < -1e-5f || v < -1e-5f || u + v > 1.0f + 1e-5f) continue;
+            return a.y + u * (b.y - a.y) + v * (c.y - a.y);
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(TerrainMeshTest, FullDetailIsTheMapsOwnSurface) {
+    const TerrainMap map = hills();
+    const TerrainMesh mesh = TerrainMesh::build(map);
+    EXPECT_EQ(mesh.chunksX, 2);
+    EXPECT_EQ(mesh.chunksZ, 2);
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<float> x(100.1f, 187.9f), z(-39.9f, 70.9f);
+    for (int i = 0; i < 150; ++i) {
+        const float px = x(rng), pz = z(rng);
+        auto drawn = drawnHeight(mesh, px, pz);
+        ASSERT_TRUE(drawn) << px << ", " << pz;
+        EXPECT_NEAR(*drawn, map.height(px, pz), 1e-3f) << px << ", " << pz;
+    }
+}
+
+TEST(TerrainMeshTest, EveryLevelStaysInsideItsChunkAndHangsASkirt) {
+    const TerrainMap map = hills();
+    const TerrainMesh mesh = TerrainMesh::build(map);
+    for (int l = 0; l < TerrainMesh::kLevels; ++l) {
+        const auto& list = mesh.indices[std::size_t(l)];
+        ASSERT_FALSE(list.empty());
+        for (std::uint32_t i : list)
+            ASSERT_LT(i, std::uint32_t(TerrainMesh::kVerticesPerChunk)) << "level " << l;
+        // Coarser levels draw fewer triangles.
+        if (l > 0) EXPECT_LT(list.size(), mesh.indices[std::size_t(l - 1)].size());
+    }
+    // The first skirt runs under the chunk's near edge, metres below it.
+    for (const auto& chunk : mesh.chunks)
+        for (int k = 0; k <= TerrainMesh::kChunkCells; ++k) {
+            const glm::vec3 edge = mesh.vertices[std::size_t(chunk.firstVertex + k)].position;
+            const glm::vec3 skirt =
+                mesh.vertices[std::size_t(chunk.firstVertex + TerrainMesh::kGridVertices + k)]
+                    .position;
+            EXPECT_EQ(glm::vec2(skirt.x, skirt.z), glm::vec2(edge.x, edge.z));
+            EXPECT_LT(skirt.y, edge.y - 2.0f);
+        }
+    EXPECT_EQ(mesh.levelFor(0.0f), 0);
+    EXPECT_EQ(mesh.levelFor(1e6f), TerrainMesh::kLevels - 1);
+}
+
+} // namespace
+} // namespace mh
