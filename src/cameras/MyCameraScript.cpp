@@ -3,6 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "shake/ShakeManager.h"
+#include "shake/ShakeSettings.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace mh {
 
@@ -23,9 +26,12 @@ void MyCameraScript::update() {
     ShakeManager* manager = ShakeManager::I.get();
     if (!manager) return;
     const ShakeResult& shake = manager->UpdateAndGetShakeResult();
-    if (!shake.DoProcessShake) return;
-    self.setLocalPosition(self.localPosition() + shake.ShakeLocalPos);
-    self.setLocalRotation(self.localRotation() * shake.ShakeLocalRot);
+    // The player's shake strength scales the offset; at 0 the camera holds still.
+    const float strength = ShakeSettings::current().factor();
+    if (!shake.DoProcessShake || !(strength > 0.0f)) return;
+    self.setLocalPosition(self.localPosition() + shake.ShakeLocalPos * strength);
+    self.setLocalRotation(self.localRotation() *
+                          glm::slerp(glm::quat(1.0f, 0.0f, 0.0f, 0.0f), shake.ShakeLocalRot, strength));
 }
 
 } // namespace mh

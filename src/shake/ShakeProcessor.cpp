@@ -38,6 +38,7 @@ bool moveFromZero(MoveType type, const glm::vec3& target, float step, glm::vec3&
 
 void ShakeProcessor::Init() {
     doPause = false;
+    Strength = 1.0f;
     timeReady = 0.0f;
     CurrentShakeDuration = Info ? Info->ShakeDuration : 0.0f;
     rndPos = glm::vec3(0.0f);
@@ -105,6 +106,7 @@ void ShakeProcessor::draw(const ShakeInfo& info, float t, float weight, const gl
     rndPos *= glm::vec3(info.XDirectionOverTime.evaluate(t), info.YDirectionOverTime.evaluate(t),
                         info.ZDirectionOverTime.evaluate(t));
     if (info.IsPositionBased) rndPos *= weight;
+    rndPos *= Strength;
 
     const float rx = uniformInclusive(rng, info.MinRotation.x, info.MaxRotation.x);
     const float ry = uniformInclusive(rng, info.MinRotation.y, info.MaxRotation.y);
@@ -115,7 +117,8 @@ void ShakeProcessor::draw(const ShakeInfo& info, float t, float weight, const gl
              360.0f;
     rndRot *=
         dir * glm::vec3(info.XRotationOverTime.evaluate(t), info.YRotationOverTime.evaluate(t),
-                        info.ZRotationOverTime.evaluate(t));
+                        info.ZRotationOverTime.evaluate(t)) *
+        Strength;
 
     const float wait =
         uniformInclusive(rng, info.ShakeSampleTimeDistanceMin, info.ShakeSampleTimeDistanceMax);

@@ -22,8 +22,10 @@ class ShakeProcessor : public Component {
     glm::vec3 rndRot{0.0f}; // Euler degrees
     float timeReady = 0.0f; // platform time of the next draw
     bool doPause = false;
+    /// Multiplies every offset it draws: a light bump and a crash share one preset.
+    float Strength = 1.0f;
 
-    /// Readies the processor for a new shake of Info.
+    /// Readies the processor for a new shake of Info, at full strength.
     virtual void Init();
     /// One frame of the shake; true only in a frame that drew a new random offset.
     virtual bool Actualize();
