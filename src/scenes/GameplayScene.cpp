@@ -14,10 +14,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/Autopilot.h"
+#include "platform/vehicle/DriveGoals.h"
 #include "platform/vehicle/Minimap.h"
 #include "platform/vehicle/PlayerController.h"
 #include "platform/vehicle/TrafficCar.h"
 #include "platform/vehicle/Truck.h"
+#include "platform/vehicle/TruckRecovery.h"
 #include "platform/vehicle/TruckSound.h"
 #include "platform/vehicle/VehicleFollowCamera.h"
 #include "play/Coincollection.h"
@@ -90,13 +93,34 @@ GameObject& startPoint(GameObject& parent, std::string name, const Pose& pose) {
     return p;
 }
 
+namespace {
+
+/// What a player drives for, in the order the levels reveal them.
+std::vector<std::string> playerGoalTags() {
+    std::vector<std::string> tags{"Checkpoint", "Target"};
+    for (int n = 1; n <= 10; ++n)
+        tags.push_back("Target" + std::to_string(n));
+    tags.insert(tags.end(), {"Finish", "Destination"});
+    return tags;
+}
+
+} // namespace
+
 GameObject& truck(Scene& scene, std::string name, int index, bool playerDriven) {
     GameObject& t = scene.createObject(std::move(name));
     t.setTag("Vehicle");
     t.setActive(false);
-    // The driver first, so each physics step drives with the controls of that same step.
-    if (playerDriven) t.addComponent<PlayerController>();
+    // Drivers first, so each physics step drives with the controls of that same step. The
+    // autopilot stands by for scripts and the demo; it drives only when engaged.
+    auto& goals = t.addComponent<DriveGoals>();
+    goals.goalTags = playerDriven ? playerGoalTags() : std::vector<std::string>{"Destination"};
+    goals.nearestPathAsRoute = true;
+    if (playerDriven) {
+        t.addComponent<PlayerController>();
+        t.addComponent<Autopilot>();
+    }
     t.addComponent<Truck>().settings = shippedTrucks().at(index);
+    t.addComponent<TruckRecovery>();
     t.addComponent<ImpactSensor>();
     // An opponent is heard from where it drives; the player's own truck is always close.
     TruckSound::addTo(t, !playerDriven);

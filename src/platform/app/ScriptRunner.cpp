@@ -1,7 +1,10 @@
 #include "platform/app/ScriptRunner.h"
 
 #include "platform/app/Runtime.h"
+#include "platform/app/ScriptDriving.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/TestAdService.h"
@@ -17,6 +20,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <glm/geometric.hpp>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -80,7 +85,8 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands() {
         {"call", &ScriptRunner::cmdCall},         {"key", &ScriptRunner::cmdKey},
         {"axis", &ScriptRunner::cmdAxis},         {"prefs", &ScriptRunner::cmdPrefs},
         {"ads", &ScriptRunner::cmdAds},           {"clock", &ScriptRunner::cmdClock},
-        {"app", &ScriptRunner::cmdApp},
+        {"app", &ScriptRunner::cmdApp},           {"autopilot", &ScriptRunner::cmdAutopilot},
+        {"seed", &ScriptRunner::cmdSeed},
         {"expect", &ScriptRunner::cmdExpect},     {"print", &ScriptRunner::cmdPrint},
     };
     return table;
@@ -153,6 +159,12 @@ std::vector<GameObject*> ScriptRunner::objectsNamed(const std::string& nameOrPat
         },
         includeHidden);
     return out;
+}
+
+GameObject* ScriptRunner::objectOrTagged(const std::string& name) const {
+    if (name.starts_with("tag:")) return runtime_.engine().findWithTag(name.substr(4));
+    auto named = objectsNamed(name, false);
+    return named.empty() ? nullptr : named.front();
 }
 
 // --- Running ------------------------------------------------------------------------------
@@ -309,6 +321,19 @@ void ScriptRunner::cmdApp(const Args& a) {
     fail("usage: app pause|resume");
 }
 
+void ScriptRunner::cmdAutopilot(const Args& a) {
+    if (a.size() != 2 || (a[1].text != "on" && a[1].text != "off"))
+        return fail("usage: autopilot on|off");
+    // Engaged for trucks shown later too (a setup shows the chosen one on start).
+    scriptdriving::setAutopilot(a[1].text == "on");
+}
+
+void ScriptRunner::cmdSeed(const Args& a) {
+    auto n = a.size() == 2 ? parseLong(a[1].text) : std::nullopt;
+    if (!n || *n < 0 || *n > long(UINT32_MAX)) return fail("usage: seed N (0 to 4294967295)");
+    Random::seed(static_cast<std::uint32_t>(*n));
+}
+
 // --- Checks -------------------------------------------------------------------------------
 
 void ScriptRunner::cmdExpect(const Args& a) {
@@ -318,6 +343,7 @@ void ScriptRunner::cmdExpect(const Args& a) {
         {"shown", &ScriptRunner::expectShown},   {"text", &ScriptRunner::expectText},
         {"log", &ScriptRunner::expectLog},       {"ads", &ScriptRunner::expectAds},
         {"timescale", &ScriptRunner::expectTimescale},
+        {"near", &ScriptRunner::expectNear},     {"speed", &ScriptRunner::expectSpeed},
     };
     auto it = checks.find(a[1].text);
     if (it == checks.end()) return fail("unknown check " + quote(a[1].text));
@@ -418,9 +444,50 @@ void ScriptRunner::expectTimescale(const Args& a) {
         fail("expected timescale " + a[2].text + ", found " + f.str());
 }
 
+void ScriptRunner::expectNear(const Args& a) {
+    std::optional<double> v[4];
+    for (int i = 0; i < 4 && a.size() == 7; ++i) v[i] = parseDouble(a[3 + i].text);
+    if (a.size() != 7 || !v[0] || !v[1] || !v[2] || !v[3] || *v[3] < 0)
+        return fail("usage: expect near NAME X Y Z R");
+    const std::string& name = a[2].text;
+    GameObject* go = objectOrTagged(name);
+    if (!go) return fail("expected " + quote(name) + " near, found no shown object of that name");
+    const glm::vec3 want{float(*v[0]), float(*v[1]), float(*v[2])};
+    const float off = glm::distance(go->transform().position(), want);
+    std::ostringstream what;
+    what << quote(name) + " within " << *v[3] << " m of " << want.x << " " << want.y << " "
+         << want.z;
+    if (off <= *v[3])
+        pass(what.str());
+    else
+        fail("expected " + what.str() + ", found " + scriptdriving::describe(name, *go));
+}
+
+void ScriptRunner::expectSpeed(const Args& a) {
+    auto v = a.size() == 5 ? parseDouble(a[4].text) : std::nullopt;
+    if (!v || (a[3].text != ">" && a[3].text != "<"))
+        return fail("usage: expect speed NAME > V | expect speed NAME < V");
+    const std::string& name = a[2].text;
+    GameObject* go = objectOrTagged(name);
+    if (!go) return fail("expected speed of " + quote(name) + ", found no shown object of that name");
+    const float speed = scriptdriving::speedOf(*go);
+    const bool above = a[3].text == ">";
+    const std::string what = "speed of " + quote(name) + " " + a[3].text + " " + a[4].text + " m/s";
+    if (above ? speed > *v : speed < *v)
+        pass(what);
+    else
+        fail("expected " + what + ", found " + scriptdriving::describe(name, *go));
+}
+
 // --- Printing -----------------------------------------------------------------------------
 
 void ScriptRunner::cmdPrint(const Args& a) {
+    if (a.size() == 3 && a[1].text == "object") {
+        GameObject* go = objectOrTagged(a[2].text);
+        if (!go) return fail("print object " + quote(a[2].text) + ": no shown object of that name");
+        out_ << scriptdriving::describe(a[2].text, *go) << "\n";
+        return;
+    }
     const std::string what = a.size() == 2 ? a[1].text : "";
     if (what == "scene") {
         out_ << "scene " << quote(runtime_.engine().activeSceneName()) << "\n";
@@ -434,7 +501,7 @@ void ScriptRunner::cmdPrint(const Args& a) {
     } else if (what == "log") {
         for (auto& l : log_.lines()) out_ << "[" << Log::levelName(l.level) << "] " << l.text << "\n";
     } else {
-        fail("usage: print scene|prefs|log");
+        fail("usage: print scene|prefs|log|object NAME");
     }
 }
 

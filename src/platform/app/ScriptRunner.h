@@ -36,6 +36,8 @@ private:
     /// Objects called NAME, in scene order; "A/B/NAME" narrows to those inside an object B that
     /// is inside an object A (at any depth), for names that stand in several places.
     std::vector<GameObject*> objectsNamed(const std::string& nameOrPath, bool includeHidden) const;
+    /// The first shown object called NAME, or with "tag:TAG" the first shown one with that tag.
+    GameObject* objectOrTagged(const std::string& name) const;
 
     void cmdBoot(const Args&);
     void cmdLoad(const Args&);
@@ -50,6 +52,8 @@ private:
     void cmdAds(const Args&);
     void cmdClock(const Args&);
     void cmdApp(const Args&);
+    void cmdAutopilot(const Args&);
+    void cmdSeed(const Args&);
     void cmdExpect(const Args&);
     void cmdPrint(const Args&);
 
@@ -60,6 +64,8 @@ private:
     void expectLog(const Args&);
     void expectAds(const Args&);
     void expectTimescale(const Args&);
+    void expectNear(const Args&);
+    void expectSpeed(const Args&);
 
     Runtime& runtime_;
     float step_;

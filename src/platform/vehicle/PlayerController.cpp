@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/math/MathUtil.h"
+#include "platform/vehicle/Autopilot.h"
 #include "platform/vehicle/PlayerControlGate.h"
 #include "platform/vehicle/Truck.h"
 
@@ -30,6 +31,7 @@ void PlayerController::update() {
 void PlayerController::fixedUpdate() {
     auto* truck = gameObject().getComponent<Truck>();
     if (!truck) return;
+    if (Autopilot::engaged() && gameObject().getComponent<Autopilot>()) return; // it drives
     if (!PlayerControlGate::open() || Time::timeScale() == 0.0f) {
         truck->input = {};
         resetAsked_ = false;

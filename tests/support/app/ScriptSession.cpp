@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/vehicle/Autopilot.h"
 
 #include <sstream>
 
@@ -16,6 +17,7 @@ ScriptResult runScript(const std::string& script, const std::string& prefsPath,
     Log::setEcho(false);
     Time::reset();
     Random::seed(1);
+    Autopilot::setEngaged(false);
     RuntimeConfig config;
     config.scripted = true;
     config.prefsPath = prefsPath;

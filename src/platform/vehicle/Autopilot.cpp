@@ -1,0 +1,97 @@
+#include "platform/vehicle/Autopilot.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/vehicle/DriveGoals.h"
+#include "platform/vehicle/PlayerControlGate.h"
+#include "platform/vehicle/Truck.h"
+
+#include <glm/geometric.hpp>
+#include <limits>
+
+namespace mh {
+namespace {
+
+bool gEngaged = false;
+
+float flatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec3(a.x - b.x, 0.0f, a.z - b.z));
+}
+
+std::size_t nearest(const std::vector<glm::vec3>& points, const glm::vec3& to) {
+    std::size_t best = 0;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (float d = flatDistance(points[i], to); d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    return best;
+}
+
+// A route point farther than this from the goal does not lead to it.
+constexpr float kRouteReach = 40.0f;
+constexpr float kRunOn = 15.0f;
+
+} // namespace
+
+bool Autopilot::engaged() { return gEngaged; }
+void Autopilot::setEngaged(bool engaged) { gEngaged = engaged; }
+
+void Autopilot::onDisable() {
+    if (!drove_) return;
+    if (auto* truck = gameObject().getComponent<Truck>()) truck->input = {};
+    drove_ = false;
+}
+
+void Autopilot::planLine() {
+    line_.clear();
+    auto* goals = gameObject().getComponent<DriveGoals>();
+    GameObject* goal = goals ? goals->goal() : nullptr;
+    if (!goal) return;
+    const glm::vec3 at = transform().position();
+    const glm::vec3 target = goal->transform().position();
+    if (WaypointPath* route = goals->route.get(); route && route->points.size() >= 2) {
+        const auto& points = route->points;
+        const std::size_t last = nearest(points, target);
+        std::size_t first = nearest(points, at);
+        if (flatDistance(points[last], target) < kRouteReach && first != last) {
+            const int step = first < last ? 1 : -1;
+            // Past the nearest point already: start at the one after it.
+            const glm::vec3 leg = points[first + step] - points[first];
+            if (glm::dot(leg, at - points[first]) > 0.0f) first += step;
+            for (std::size_t i = first;; i += step) {
+                line_.push_back(points[i]);
+                if (i == last) break;
+            }
+        }
+    }
+    line_.push_back(target);
+    // A point beyond the goal, so the truck drives on through it instead of coasting to it.
+    const glm::vec3 from = line_.size() >= 2 ? line_[line_.size() - 2] : at;
+    glm::vec3 on = target - from;
+    on.y = 0.0f;
+    if (glm::length(on) > 1e-3f) line_.push_back(target + glm::normalize(on) * kRunOn);
+}
+
+void Autopilot::fixedUpdate() {
+    auto* truck = gameObject().getComponent<Truck>();
+    if (!truck || !engaged()) {
+        if (drove_ && truck) truck->input = {};
+        drove_ = false;
+        return;
+    }
+    drove_ = true;
+    if (!PlayerControlGate::openBehindHelp() || Time::timeScale() == 0.0f) {
+        truck->input = {};
+        return;
+    }
+    planLine();
+    std::size_t next = 0;
+    driver_.settings = settings;
+    // Through the goal, not to a halt at it: it is a gate to pass.
+    truck->input = driver_.drive({transform().position(), transform().forward(), truck->speed()},
+                                 line_, next, false, Time::deltaTime());
+}
+
+} // namespace mh

@@ -1,0 +1,46 @@
+#include "platform/vehicle/DriveGoals.h"
+
+#include "platform/core/Engine.h"
+
+#include <glm/geometric.hpp>
+#include <limits>
+
+namespace mh {
+
+GameObject* DriveGoals::goal() const {
+    Engine& engine = Engine::current();
+    for (const std::string& tag : goalTags)
+        if (GameObject* g = engine.findWithTag(tag)) return g;
+    return nullptr;
+}
+
+void DriveGoals::pickRoute() {
+    if (route || !nearestPathAsRoute) return;
+    const glm::vec3 at = transform().position();
+    float best = std::numeric_limits<float>::infinity();
+    for (auto* path : Engine::current().findObjectsOfType<WaypointPath>())
+        for (const auto& p : path->points)
+            if (float d = glm::distance(p, at); d < best) {
+                best = d;
+                route = path;
+            }
+}
+
+void DriveGoals::fixedUpdate() {
+    // The first step sees the truck where the level's setup put it, not where it was built.
+    if (!placed_) {
+        placed_ = true;
+        restart_ = transform().position();
+        pickRoute();
+    }
+    GameObject* now = goal();
+    if (lastGoal_.get() != now) {
+        // The goal driven at went (passed and hidden or destroyed): start again from there.
+        if (hadGoal_ && (!lastGoal_ || !lastGoal_->activeInHierarchy())) restart_ = lastGoalAt_;
+        lastGoal_ = now;
+        hadGoal_ = now != nullptr;
+    }
+    if (now) lastGoalAt_ = now->transform().position();
+}
+
+} // namespace mh
