@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
