@@ -26,6 +26,8 @@ void buildMainLevelScene(Scene& scene) {
 
     for (int i = 0; i < shippedTrucks().count(); ++i) {
         GameObject& t = truck(scene, "PlayerCars" + std::to_string(i), i);
+        // On the ground, for a level number without a start point of its own.
+        t.transform().setPosition(reader.onGround({}));
         t.addComponent<CheckCollection>();
         t.addComponent<Playerhittarget>();
         setup.PlayerCars.emplace_back(t);
