@@ -13,6 +13,8 @@ find_package(OpenAL REQUIRED)
 find_package(TinyGLTF REQUIRED)
 find_package(SDL2 REQUIRED)
 # The map generator writes 16-bit height images.
+# Sprites are SVG sources, drawn into pixels when first shown.
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_package(PNG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 

@@ -10,4 +10,5 @@ $SUDO apt-get install -y -q --no-install-recommends \
   libsdl2-dev libepoxy-dev libgl-dev libbullet-dev libopenal-dev libsqlite3-dev \
   libcurl4-openssl-dev nlohmann-json3-dev libhowardhinnant-date-dev libstb-dev libpng-dev \
   libcli11-dev libglm-dev libtweeny-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  libcpp-httplib-dev libssl-dev libtinygltf-dev xvfb xauth fonts-dejavu-core xdg-utils
+  libcpp-httplib-dev libssl-dev libtinygltf-dev xvfb xauth fonts-dejavu-core xdg-utils \
+  librsvg2-dev fonts-comfortaa

@@ -236,6 +236,8 @@ Hud hud(Scene& scene) {
                          Pad{"Brake", "BRAKE", {620, -400}, {160, 160}, "Vertical", -1.0f},
                          Pad{"Accelerate", "GAS", {820, -400}, {160, 200}, "Vertical", 1.0f}}) {
         GameObject& button = uib::colorButton(controls, p.name, p.caption, p.position, p.size, pad);
+    h.modal = &uib::canvas(scene, "ModalCanvas", uib::kModalLayer);
+    h.readout = &drivingReadout(*h.canvas);
         auto& axisPad = button.addComponent<AxisPad>();
         axisPad.axis = p.axis;
         axisPad.value = p.value;
@@ -260,7 +262,7 @@ void timer(Scene& scene, const Hud& h) {
     t.TimerText = uib::text(box, "TimerText", "00:00", {0, 0}, {280, 80}, 60).getComponent<Text>();
     t.Mobilecontrols = h.mobilecontrols;
 
-    GameObject& panel = uib::panel(*h.canvas, "levelfail", {0, 0}, {1100, 640}, uib::tone::panel);
+    GameObject& panel = uib::panel(*h.modal, "levelfail", {0, 0}, {1100, 640}, uib::tone::panel);
     uib::text(panel, "Title", "TIME UP..!!", {0, 200}, {1000, 140}, 96, uib::tone::gold);
     uib::text(panel, "Offer", "Drive on with one more minute?", {0, 70}, {1000, 80}, 44);
     uib::colorButton(panel, "ContinueBtn", "+60 SEC", {-330, -160}, {300, 130}, uib::tone::go, &t,
@@ -301,7 +303,7 @@ void pauseMenu(Scene& scene, const Hud& h) {
     menu.Pausemenu = holder;
     menu.Mobilecontrols = h.mobilecontrols;
 
-    GameObject& panel = uib::fullPanel(*h.canvas, "ResumeMenuParent", uib::tone::dim);
+    GameObject& panel = uib::fullPanel(*h.modal, "ResumeMenuParent", uib::tone::dim);
     uib::text(panel, "Title", "PAUSED", {0, 300}, {800, 140}, 100, uib::tone::gold);
     const std::array<const char*, 3> names{"Resume", "Retry", "Home"};
     for (std::size_t row = 0; row < names.size(); ++row)
@@ -311,10 +313,13 @@ void pauseMenu(Scene& scene, const Hud& h) {
     menu.ResumeMenuParent = panel;
 }
 
+    // Nothing in play lowers health, so a bar that could only ever read full stays hidden; the
+    // behaviour still opens "Fail" should health run out.
+    back.setActive(false);
 void healthBar(Scene& scene, const Hud& h) {
     auto& health = scene.createObject("playerHealthbar").addComponent<playerHealthbar>();
     GameObject& back = uib::panel(*h.canvas, "Health", {0, 405}, {420, 34}, uib::tone::dim);
-    GameObject& bar = uib::panel(back, "HealthBar", {0, 0}, {410, 24}, {0.85f, 0.2f, 0.15f, 1});
+    GameObject& bar = uib::fullPanel(back, "HealthBar", {0.85f, 0.2f, 0.15f, 1});
     health.HealthBar = bar.getComponent<Image>();
 }
 

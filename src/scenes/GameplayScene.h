@@ -10,6 +10,7 @@
 
 namespace mh {
 class Behaviour;
+class DrivingReadout;
 class Scene;
 } // namespace mh
 
@@ -47,13 +48,21 @@ GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, Ca
 /// The guide arrow riding in front of a camera, turning toward the next checkpoint.
 GameObject& guideArrow(GameObject& camera);
 
-/// The driving screen's canvas and the controls group on it.
+/// The driving screen's canvas and the controls group on it; `modal` is the canvas above it
+/// for the panels that stop play (time up, pause), so nothing of the HUD or the help panels can
+/// ever cover their buttons. The HUD shows speed and gear from the start.
 struct Hud {
     GameObject* canvas = nullptr;
     GameObject* mobilecontrols = nullptr;
 };
+    GameObject* modal = nullptr;
+    DrivingReadout* readout = nullptr;
 Hud hud(Scene& scene);
 /// A centred panel with a line of text and one button; `bind` wires the button.
+/// The speed and gear box of the HUD (part of hud()).
+DrivingReadout& drivingReadout(GameObject& canvas);
+/// The race HUD's line telling how far the player leads or trails the opponent.
+void raceGap(const Hud& hud);
 GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,
                          std::string buttonName, std::string caption, Behaviour* target,
                          std::string handler);

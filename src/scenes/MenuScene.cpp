@@ -1,6 +1,8 @@
+#include "menus/CoinBalanceLabel.h"
 #include "menus/MenuCarAnim.h"
 #include "menus/MenuFanRotate.h"
 #include "menus/Newmenuanim.h"
+#include "menus/QuitPrompt.h"
 #include "menus/SoundOnOffCanvas.h"
 #include "menus/WheelRotate.h"
 #include "platform/audio/AudioSource.h"
@@ -46,8 +48,9 @@ void buildScenery(Scene& scene) {
     shape(ground, MeshShape::Kind::Box, {60.0f, 0.2f, 60.0f}, {0.36f, 0.25f, 0.14f, 1.0f},
           {0, -0.1f, 0});
 
+    // Far enough to the left and back that its pole stays clear of the title.
     GameObject& fan = scene.createObject("Windmill");
-    fan.transform().setLocalPosition({-9.0f, 0.0f, -6.0f});
+    fan.transform().setLocalPosition({-16.0f, -1.5f, -14.0f});
     shape(fan, MeshShape::Kind::Cylinder, {0.4f, 6.0f, 0.4f}, {0.8f, 0.8f, 0.78f, 1.0f},
           {0, 3.0f, 0});
     GameObject& blades = fan.addChild("Blades");
@@ -99,26 +102,43 @@ void buildMenuUi(Scene& scene) {
     GameObject& canvas = uib::canvas(scene, "MenuCanvas");
     auto& menu = canvas.addComponent<Newmenuanim>();
 
-    GameObject& title = uib::panel(canvas, "Tittle", {0, 360}, {980, 200}, uib::tone::panel);
-    uib::text(title, "Name", "MUDHAUL", {0, 20}, {940, 140}, 130, uib::tone::accent);
-    uib::text(title, "Tagline", "off-road trucks in the mud", {0, -70}, {940, 50}, 38);
+    GameObject& title = uib::image(canvas, "Tittle", "logo", {0, 360}, {1020, 240});
+    uib::title(title, "Name", "MUDHAUL", {0, 22}, {900, 150}, 150, uib::tone::accent);
+    uib::text(title, "Tagline", "off-road trucks in the mud", {0, -60}, {900, 50}, 38);
     menu.Tittle = &title;
 
     GameObject& coins = uib::panel(canvas, "coins", {-740, 470}, {380, 100}, uib::tone::panel);
-    uib::panel(coins, "CoinIcon", {-135, 0}, {70, 70}, uib::tone::gold);
+    uib::image(coins, "CoinIcon", "coin", {-135, 0}, {76, 76});
     menu.TotalSCore = uib::text(coins, "TotalSCore", "0", {40, 0}, {260, 80}, 52, uib::tone::gold)
                           .getComponent<Text>();
     menu.coins = &coins;
+    coins.addComponent<CoinBalanceLabel>().label = menu.TotalSCore;
 
     GameObject& sound = uib::box(canvas, "sound", {850, 470}, {120, 120});
     auto& toggle = sound.addComponent<SoundOnOffCanvas>();
     toggle.onTexture = "sound_on";
     toggle.OffTexture = "sound_off";
-    GameObject& soundButton = uib::colorButton(sound, "Soundon", "SOUND", {0, 0}, {120, 120},
-                                               uib::tone::info, &toggle, "Musicon");
-    soundButton.findChild("Text")->getComponent<Text>()->fontSize = 26;
-    toggle.Soundon = soundButton.getComponent<Image>();
+    // The icon itself shows whether sound is on.
+    GameObject& soundButton =
+        uib::colorButton(sound, "Soundon", "", {0, 0}, {120, 120}, uib::tone::info, &toggle, "Musicon");
+    toggle.Soundon = uib::image(soundButton, "Icon", "sound_on", {0, 0}, {84, 84})
+                         .getComponent<Image>();
     menu.sound = &sound;
+
+    auto& quit = canvas.addComponent<QuitPrompt>();
+    GameObject& settings = uib::colorButton(canvas, "Settingsbtn", "", {700, 470}, {120, 120},
+                                            uib::tone::info, &quit, "Settingsbtn");
+    uib::image(settings, "Icon", "gear", {0, 0}, {84, 84});
+    uib::colorButton(canvas, "Quitbtn", "QUIT", {0, -470}, {260, 90}, uib::tone::back, &quit,
+                     "Quitbtn");
+    // Above the rewards panel too, so Esc always shows the question.
+    GameObject& top = uib::canvas(scene, "QuitCanvas", uib::kModalLayer + 10);
+    GameObject& prompt = uib::fullPanel(top, "Prompt", uib::tone::dim);
+    GameObject& card = uib::panel(prompt, "Card", {0, 0}, {900, 420}, uib::tone::panel);
+    uib::title(card, "Question", "Quit the game?", {0, 90}, {820, 120}, 80, uib::tone::accent);
+    uib::colorButton(card, "Yes", "QUIT", {-180, -100}, {300, 120}, uib::tone::back, &quit, "Yes");
+    uib::colorButton(card, "No", "STAY", {180, -100}, {300, 120}, uib::tone::go, &quit, "No");
+    quit.Prompt = &prompt;
 
     menu.play = &uib::colorButton(canvas, "play", "PLAY", {0, -300}, {460, 160}, uib::tone::go,
                                   &menu, "Playbtn");

@@ -54,6 +54,7 @@ void buildRaceModeScene(Scene& scene) {
         race.PlayerCars.emplace_back(t);
     }
     Hud h = hud(scene);
+    raceGap(h);
     GameObject& main = camera(scene, "MainCamera", {0, 6, -12}, CameraRig::FollowTruck);
     GameObject& finishView = camera(scene, "Maincamera1", {0, 12, 360}, CameraRig::Fixed);
     finishView.setActive(false);
@@ -77,8 +78,9 @@ void buildRaceModeScene(Scene& scene) {
     const char* names[] = {"Three", "Two", "One", "Go"};
     const char* shown[] = {"3", "2", "1", "GO!"};
     for (int i = 0; i < 4; ++i) {
+        // High above the truck's cab, which the follow camera keeps in the middle.
         GameObject& step =
-            uib::text(*h.canvas, names[i], shown[i], {0, 120}, {600, 300}, 220, uib::tone::gold);
+            uib::title(*h.canvas, names[i], shown[i], {0, 250}, {600, 300}, 220, uib::tone::gold);
         step.setActive(false);
         *steps[i] = step;
     }

@@ -14,6 +14,7 @@
 #include "rewards/DailyRewardsInterface.h"
 #include "rewards/IntegrationDailyRewards.h"
 #include "rewards/IntegrationTimedRewards.h"
+#include "rewards/RewardClockStatus.h"
 #include "rewards/RewardSettings.h"
 #include "rewards/TimedRewardUI.h"
 #include "rewards/TimedRewards.h"
@@ -66,8 +67,9 @@ void buildDailyWindow(GameObject& panel, GameObject& templates, GameObject& logi
     auto& ui = logic.addComponent<DailyRewardsInterface>();
     ui.Rewardui = &panel;
 
-    GameObject& window = uib::panel(panel, "DailyWindow", {-330, 0}, {1060, 900}, uib::tone::panel);
-    uib::text(window, "Title", "DAILY REWARDS", {0, 390}, {900, 80}, 56, uib::tone::gold);
+    // The two windows, 1060 and 560 wide with 40 between them, centred as one on the screen.
+    GameObject& window = uib::panel(panel, "DailyWindow", {-300, 0}, {1060, 900}, uib::tone::panel);
+    uib::title(window, "Title", "DAILY REWARDS", {0, 390}, {900, 80}, 60, uib::tone::gold);
 
     ScrollRect* scroll = nullptr;
     ui.dailyRewardsGroup =
@@ -129,9 +131,9 @@ void buildTimedWindow(GameObject& panel, GameObject& templates, GameObject& logi
     logic.addComponent<IntegrationTimedRewards>();
     auto& ui = logic.addComponent<TimedRewardsInterface>();
 
-    GameObject& window = uib::panel(panel, "canvas", {620, 0}, {560, 900}, uib::tone::panel);
+    GameObject& window = uib::panel(panel, "canvas", {550, 0}, {560, 900}, uib::tone::panel);
     ui.canvas = &window;
-    uib::text(window, "Title", "HOURLY REWARD", {0, 390}, {520, 80}, 48, uib::tone::gold);
+    uib::title(window, "Title", "HOURLY REWARD", {0, 390}, {520, 80}, 52, uib::tone::gold);
     uib::image(window, "imageHourly", "coin", {0, 170}, {200, 200});
     uib::text(window, "textHourly", "50 Coins", {0, 20}, {520, 60}, 40);
     ui.textInfo = componentOf<Text>(uib::text(window, "textInfo", "", {0, -100}, {520, 70}, 44));
@@ -196,6 +198,10 @@ GameObject& buildRewardsPanel(GameObject& menuCanvas) {
     templates.setActive(false);
     buildDailyWindow(panel, templates, root.addChild("DailyRewards"));
     buildTimedWindow(panel, templates, root.addChild("TimedRewards"));
+    auto& status = panel.addComponent<RewardClockStatus>();
+    status.clock = root.findChild("DailyRewards")->getComponent<DailyRewards>();
+    status.Status = uib::text(panel, "ClockStatus", "", {0, -490}, {1600, 70}, 40, uib::tone::gold)
+                        .getComponent<Text>();
     panel.setActive(false);
     return panel;
 }

@@ -1,9 +1,13 @@
+#include "menus/CoinBalanceLabel.h"
 #include "menus/RotateYObject.h"
+#include "menus/TruckFigures.h"
+#include "menus/TruckSpecSheet.h"
 #include "menus/vehicleSelection.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshShape.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilders.h"
@@ -40,12 +44,14 @@ GameObject& truckModel(GameObject& parent, const std::string& name, const TruckS
 void buildShowroom(Scene& scene, vehicleSelection& shop) {
     GameObject& cam = scene.createObject("Main Camera");
     cam.addComponent<Camera>().background = {0.2f, 0.18f, 0.16f, 1.0f};
-    glm::vec3 eye{0.0f, 3.6f, -9.5f};
-    cam.transform().setPositionAndRotation(eye, lookRotation(glm::vec3(0.0f, 1.2f, 0.0f) - eye));
+    // Looking past the truck to the left, from far enough that the turntable stays above the
+    // select button and clear of the spec card on the right.
+    glm::vec3 eye{3.5f, 4.2f, -13.0f};
+    cam.transform().setPositionAndRotation(eye, lookRotation(glm::vec3(2.2f, 0.2f, 0.0f) - eye));
 
     GameObject& stand = scene.createObject("Showroom");
     stand.addComponent<RotateYObject>().speed = 0.4f;
-    shape(stand, MeshShape::Kind::Cylinder, {9.0f, 0.3f, 9.0f}, {0.45f, 0.42f, 0.4f, 1.0f},
+    shape(stand, MeshShape::Kind::Cylinder, {7.5f, 0.3f, 7.5f}, {0.45f, 0.42f, 0.4f, 1.0f},
           {0, 0.15f, 0});
     const TruckCatalog& trucks = shippedTrucks();
     for (int i = 0; i < trucks.count(); ++i)
@@ -63,12 +69,38 @@ void buildTruckSelectionScene(Scene& scene) {
     buildShowroom(scene, shop);
 
     GameObject& header = uib::panel(canvas, "Header", {0, 440}, {900, 120}, uib::tone::panel);
-    uib::text(header, "Text", "SELECT TRUCK", {0, 0}, {860, 100}, 76, uib::tone::accent);
+    uib::title(header, "Text", "SELECT TRUCK", {0, 0}, {860, 100}, 80, uib::tone::accent);
 
     GameObject& cash = uib::panel(canvas, "Cash", {-740, 440}, {380, 100}, uib::tone::panel);
-    uib::panel(cash, "CoinIcon", {-135, 0}, {70, 70}, uib::tone::gold);
+    uib::image(cash, "CoinIcon", "coin", {-135, 0}, {76, 76});
     shop.TotalCash = uib::text(cash, "TotalCash", "0", {40, 0}, {260, 80}, 52, uib::tone::gold)
                          .getComponent<Text>();
+    cash.addComponent<CoinBalanceLabel>().label = shop.TotalCash;
+
+    // The card of the truck on show, right of it.
+    GameObject& card = uib::panel(canvas, "SpecSheet", {480, 60}, {500, 520}, uib::tone::panel);
+    auto& sheet = card.addComponent<TruckSpecSheet>();
+    sheet.shop = &shop;
+    sheet.Name = uib::title(card, "Name", "", {0, 200}, {460, 90}, 72, uib::tone::accent)
+                     .getComponent<Text>();
+    sheet.Price =
+        uib::text(card, "Price", "", {0, 130}, {460, 56}, 40, uib::tone::gold).getComponent<Text>();
+    const char* figureNames[] = {"SPEED", "ACCELERATION", "GRIP", "MUD"};
+    for (int f = 0; f < TruckFigures::kCount; ++f) {
+        const float y = 50.0f - 85.0f * static_cast<float>(f);
+        uib::text(card, std::string("Label") + figureNames[f], figureNames[f], {0, y + 20},
+                  {440, 40}, 30, uib::tone::muted)
+            .getComponent<Text>()
+            ->alignment = TextAlignment::MiddleLeft;
+        GameObject& track = uib::fullPanel(
+            uib::box(card, std::string("Track") + figureNames[f], {0, y - 18}, {440, 24}),
+            "Back", uib::tone::dim);
+        GameObject& fill = uib::fullPanel(*track.parent(), "Bar", uib::tone::bar);
+        sheet.Bars[static_cast<std::size_t>(f)] = fill.getComponent<Image>();
+    }
+    for (const TruckSettings& t : shippedTrucks().trucks)
+        sheet.names.push_back(t.name);
+    sheet.figures = TruckFigures::of(shippedTrucks().trucks);
 
     uib::colorButton(canvas, "PrevClick", "<", {-820, 40}, {150, 220}, uib::tone::accent, &shop,
                      "PrevClick");
@@ -76,8 +108,9 @@ void buildTruckSelectionScene(Scene& scene) {
                      "NextClick");
 
     GameObject& lockLabel =
-        uib::panel(canvas, "Locktexttbtn", {0, -250}, {420, 90}, uib::tone::locked);
-    uib::text(lockLabel, "Text", "LOCKED", {0, 0}, {400, 80}, 52, uib::tone::gold);
+        uib::panel(canvas, "Locktexttbtn", {0, -260}, {420, 90}, uib::tone::locked);
+    uib::image(lockLabel, "Lock", "lock", {-150, 0}, {70, 70});
+    uib::text(lockLabel, "Text", "LOCKED", {40, 0}, {300, 80}, 52, uib::tone::gold);
     shop.Locktexttbtn = &lockLabel;
 
     GameObject& select = uib::colorButton(canvas, "SelBtn", "SELECT", {0, -400}, {440, 140},
@@ -92,8 +125,9 @@ void buildTruckSelectionScene(Scene& scene) {
                          .getComponent<Text>();
     shop.CostBtn = &buy;
 
-    shop.videobtn = &uib::colorButton(canvas, "videobtn", "WATCH VIDEO", {0, -400}, {440, 140},
-                                      uib::tone::info, &shop, "watchvideobtn");
+    // Says what the video gives: this truck, for nothing.
+    shop.videobtn = &uib::colorButton(canvas, "videobtn", "WATCH VIDEO\nGET IT FREE", {0, -400},
+                                      {440, 140}, uib::tone::info, &shop, "watchvideobtn");
 
     uib::colorButton(canvas, "Back", "BACK", {-780, -440}, {280, 110}, uib::tone::back, &shop,
                      "Back");

@@ -36,12 +36,17 @@ GameObject& canvas(Scene& scene, std::string name, int sortingOrder) {
 GameObject& panel(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size,
                   Color color) {
     GameObject& go = element(parent, std::move(name), position, size);
-    go.addComponent<Image>().color = color;
+    auto& img = go.addComponent<Image>();
+    img.color = color;
+    // data/sprites/panel.svg: a 128 px card inset 24 px for its shadow, cut 48 px from each edge.
+    img.sprite = "panel";
+    img.slice = Image::Slice{36.0f, 18.0f, 0.375f};
     return go;
 }
 
 GameObject& fullPanel(GameObject& parent, std::string name, Color color) {
-    GameObject& go = panel(parent, std::move(name), {0, 0}, {0, 0}, color);
+    GameObject& go = element(parent, std::move(name), {0, 0}, {0, 0});
+    go.addComponent<Image>().color = color;
     go.getComponent<RectTransform>()->stretch();
     return go;
 }
@@ -65,6 +70,14 @@ GameObject& text(GameObject& parent, std::string name, std::string content, glm:
     return go;
 }
 
+GameObject& title(GameObject& parent, std::string name, std::string content, glm::vec2 position,
+                  glm::vec2 size, int fontSize, Color color) {
+    GameObject& go =
+        text(parent, std::move(name), std::move(content), position, size, fontSize, color);
+    go.getComponent<Text>()->typeface = Typeface::Display;
+    return go;
+}
+
 GameObject& button(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
                    glm::vec2 size, Behaviour* target, std::string handler, HandlerArg arg) {
     GameObject& go =
@@ -72,7 +85,7 @@ GameObject& button(GameObject& parent, std::string name, std::string caption, gl
     auto& b = go.addComponent<Button>();
     if (target) b.bind(*target, std::move(handler), std::move(arg));
     if (!caption.empty()) {
-        GameObject& label = text(go, "Text", std::move(caption), {0, 0}, {0, 0}, 40);
+        GameObject& label = title(go, "Text", std::move(caption), {0, 0}, {0, 0}, 44);
         label.getComponent<RectTransform>()->stretch();
     }
     return go;

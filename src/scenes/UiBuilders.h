@@ -2,6 +2,7 @@
 
 #include "platform/core/HandlerTable.h"
 #include "platform/ui/Color.h"
+#include "scenes/Palette.h"
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -17,16 +18,23 @@ class ScrollRect;
 /// element's centre from its parent's centre, in canvas units (y up).
 namespace uib {
 
+/// The sorting order of a screen's topmost canvas: panels that stop or end play and questions
+/// the player must answer, which nothing else of the screen may cover.
+inline constexpr int kModalLayer = 10;
+
 GameObject& canvas(Scene& scene, std::string name, int sortingOrder = 0);
-/// A rectangle of colour (an image without a sprite).
+/// A rounded card of colour with a soft shadow.
 GameObject& panel(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size,
                   Color color);
-/// A panel covering its whole parent.
+/// A flat rectangle of colour covering its whole parent (backdrops, veils).
 GameObject& fullPanel(GameObject& parent, std::string name, Color color);
 GameObject& image(GameObject& parent, std::string name, std::string sprite, glm::vec2 position,
                   glm::vec2 size, Color color = colors::white);
 GameObject& text(GameObject& parent, std::string name, std::string content, glm::vec2 position,
                  glm::vec2 size, int fontSize = 36, Color color = colors::white);
+/// A text set in the display face, for titles and names.
+GameObject& title(GameObject& parent, std::string name, std::string content, glm::vec2 position,
+                  glm::vec2 size, int fontSize, Color color = colors::white);
 /// A button with a caption, bound to `handler` of `target` when a target is given.
 GameObject& button(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
                    glm::vec2 size, Behaviour* target = nullptr, std::string handler = {},
@@ -37,18 +45,7 @@ GameObject& group(GameObject& parent, std::string name);
 GameObject& box(GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size);
 
 /// The front-end's colours.
-namespace tone {
-inline constexpr Color background{0.13f, 0.1f, 0.08f, 1.0f};
-inline constexpr Color panel{0.24f, 0.18f, 0.12f, 0.94f};
-inline constexpr Color dim{0.0f, 0.0f, 0.0f, 0.6f};
-inline constexpr Color mud{0.55f, 0.36f, 0.18f, 1.0f};
-inline constexpr Color accent{0.93f, 0.55f, 0.13f, 1.0f};
-inline constexpr Color go{0.3f, 0.64f, 0.24f, 1.0f};
-inline constexpr Color back{0.74f, 0.23f, 0.18f, 1.0f};
-inline constexpr Color info{0.2f, 0.45f, 0.74f, 1.0f};
-inline constexpr Color gold{1.0f, 0.84f, 0.25f, 1.0f};
-inline constexpr Color locked{0.08f, 0.08f, 0.1f, 0.78f};
-} // namespace tone
+namespace tone = ::mh::palette;
 
 /// A button in a colour of its own.
 GameObject& colorButton(GameObject& parent, std::string name, std::string caption,

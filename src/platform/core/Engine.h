@@ -115,6 +115,9 @@ public:
     void setApplicationPaused(bool paused);
     /// Raised with the flag before the behaviours hear of it (the store commits here).
     Event<bool> applicationPaused;
+    /// The player asked to leave the game: the run ends after this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // --- Hook bookkeeping used by GameObject and Behaviour --------------------------------
     void markStructureChanged() { walkListDirty_ = true; }

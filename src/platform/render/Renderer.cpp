@@ -35,29 +35,40 @@ std::optional<UiBatcher::Scissor> scissorFor(const UiRect& clip, const CanvasFit
 
 std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     auto scene = SceneRenderer::create();
+    auto meshes = InstancedMeshRenderer::create();
     auto ui = UiBatcher::create();
-    if (!scene || !ui) return nullptr; // the shader errors are logged
-    std::unique_ptr<Renderer> renderer(
-        new Renderer(std::move(*scene), std::move(*ui), config.dataDirectory));
-    renderer->loadFont(config.font);
+    if (!scene || !meshes || !ui) return nullptr; // the shader errors are logged
+    std::unique_ptr<Renderer> renderer(new Renderer(std::move(*scene), std::move(*meshes),
+                                                    std::move(*ui), config.dataDirectory));
+    renderer->loadFonts(config.font, config.displayFont);
     renderer->world_ = WorldRenderer::create();
     if (!renderer->world_) return nullptr;
     return renderer;
 }
 
-Renderer::Renderer(SceneRenderer scene, UiBatcher ui, std::filesystem::path dataDirectory)
-    : scene_(std::move(scene)), ui_(std::move(ui)), sprites_(std::move(dataDirectory)) {}
+Renderer::Renderer(SceneRenderer scene, InstancedMeshRenderer meshes, UiBatcher ui,
+                   std::filesystem::path dataDirectory)
+    : scene_(std::move(scene)), meshes_(std::move(meshes)), ui_(std::move(ui)),
+      sprites_(std::move(dataDirectory)) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::loadFont(const std::filesystem::path& file) {
-    font_ = Font::load(file);
+void Renderer::loadFonts(const std::filesystem::path& body, const std::filesystem::path& display) {
+    font_ = Font::load(body);
     if (!font_) {
-        Log::warning("The font " + file.string() + " cannot be read; texts are not drawn.");
+        Log::warning("The font " + body.string() + " cannot be read; texts are not drawn.");
         return;
     }
-    atlas_ = FontAtlas::bake({font_.get()});
+    displayFont_ = Font::load(display);
+    if (!displayFont_)
+        Log::warning("The font " + display.string() +
+                     " cannot be read; titles are set in the reading face.");
+    std::vector<const Font*> faces{font_.get()};
+    if (displayFont_) faces.push_back(displayFont_.get());
+    atlas_ = FontAtlas::bake(faces);
     face_ = std::make_unique<AtlasFace>(*font_, atlas_, 0);
+    displayFace_ = displayFont_ ? std::make_unique<AtlasFace>(*displayFont_, atlas_, 1)
+                                : std::make_unique<AtlasFace>(*font_, atlas_, 0);
     atlasTexture_ = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, atlasTexture_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -79,7 +90,10 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (view) world_->drawBefore(engine, *view, scene_, size);
-    if (view) scene_.draw(*view);
+    if (view) {
+        meshes_.draw(*view); // before the solids, whose see-through ones blend over all
+        scene_.draw(*view);
+    }
     if (view) world_->drawAfter(*view);
 
     FrameProfiler::Scope ui(FrameProfiler::Section::Ui);
@@ -126,10 +140,11 @@ void Renderer::addItem(const UiDrawItem& item, const CanvasFit& fit, int windowH
         break;
     }
     if (!face_) return;
+    const AtlasFace& face = item.typeface == Typeface::Display ? *displayFace_ : *face_;
     TextLayout layout =
-        TextLayout::arrange(*face_, item.text, item.fontSize, item.rect, item.alignment);
+        TextLayout::arrange(face, item.text, item.fontSize, item.rect, item.alignment);
     for (const auto& g : layout.glyphs) {
-        const AtlasGlyph* glyph = atlas_.find(0, g.codepoint);
+        const AtlasGlyph* glyph = atlas_.find(face.face(), g.codepoint);
         if (!glyph || glyph->boxMax.x <= glyph->boxMin.x) continue;
         glm::vec2 min = g.pen + glyph->boxMin * layout.fontSize;
         glm::vec2 max = g.pen + glyph->boxMax * layout.fontSize;

@@ -2,6 +2,7 @@
 
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlResources.h"
+#include "platform/render/InstancedMeshRenderer.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCache.h"
@@ -21,6 +22,8 @@ struct UiDrawItem;
 
 struct RendererConfig {
     std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    /// The title face; texts set in it fall back to the reading face when it cannot be read.
+    std::filesystem::path displayFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
     /// Where data/sprites/ is looked for; empty: no sprites, plain colours only.
     std::filesystem::path dataDirectory;
 };
@@ -40,19 +43,26 @@ public:
     void render(const Engine& engine, glm::ivec2 drawableSize);
     /// The back buffer as drawn so far, rows from the top, fully opaque.
     static RgbaImage capture(glm::ivec2 drawableSize);
+    /// What the last frame's file meshes cost.
+    const MeshDrawStats& meshStats() const { return meshes_.stats(); }
 
 private:
-    Renderer(SceneRenderer scene, UiBatcher ui, std::filesystem::path dataDirectory);
-    void loadFont(const std::filesystem::path& file);
+    Renderer(SceneRenderer scene, InstancedMeshRenderer meshes, UiBatcher ui,
+             std::filesystem::path dataDirectory);
+    void loadFonts(const std::filesystem::path& body, const std::filesystem::path& display);
     void addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight);
 
     SceneRenderer scene_;
     std::optional<WorldRenderer> world_; // made right after the renderer, never empty after
+    InstancedMeshRenderer meshes_;
     UiBatcher ui_;
     SpriteCache sprites_;
     std::unique_ptr<Font> font_;
+    std::unique_ptr<Font> displayFont_;
     FontAtlas atlas_;
     std::unique_ptr<AtlasFace> face_;
+    /// Points at face_ when the title face is missing.
+    std::unique_ptr<AtlasFace> displayFace_;
     gl::Texture atlasTexture_;
 };
 

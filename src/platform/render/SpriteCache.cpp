@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/RgbaImage.h"
+#include "platform/render/SvgImage.h"
 
 namespace mh {
 
@@ -11,10 +12,11 @@ GLuint SpriteCache::texture(const std::string& name) {
     gl::Texture& slot = textures_[name];
     auto file = AssetPaths::spriteFile(dataDirectory_, name);
     if (!file) return 0;
-    auto image = RgbaImage::read(*file);
+    const bool vector = file->extension() == ".svg";
+    auto image = vector ? SvgImage::rasterize(*file) : RgbaImage::read(*file);
     if (!image) {
-        Log::warning("The sprite " + file->string() +
-                     " is not a readable PNG; drawing its plain colour.");
+        Log::warning("The sprite " + file->string() + " is not a readable " +
+                     (vector ? "SVG" : "PNG") + "; drawing its plain colour.");
         return 0;
     }
     // The UI blends premultiplied colours.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 
 namespace mh {
@@ -26,6 +27,31 @@ Color buttonTint(const GameObject& go) {
     return Color{1.0f};
 }
 
+// Nine quads over the rectangle grown by the outset; corners shrink together when the
+// rectangle is smaller than two of them.
+void addSliced(const UiDrawItem& base, const Image::Slice& slice, glm::vec2 scale,
+               std::vector<UiDrawItem>& out) {
+    const glm::vec2 s = glm::abs(scale);
+    const UiRect outer{base.rect.min - slice.outset * s, base.rect.max + slice.outset * s};
+    const glm::vec2 size = outer.size();
+    if (!(size.x > 0.0f && size.y > 0.0f)) return;
+    const glm::vec2 border = glm::min(glm::vec2(slice.border) * s, size * 0.5f);
+    const float uv = std::clamp(slice.uv, 0.0f, 0.5f);
+    const float xs[4] = {outer.min.x, outer.min.x + border.x, outer.max.x - border.x, outer.max.x};
+    // Rows from the top, as sprite v runs down.
+    const float ys[4] = {outer.max.y, outer.max.y - border.y, outer.min.y + border.y, outer.min.y};
+    const float us[4] = {0.0f, uv, 1.0f - uv, 1.0f};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            UiDrawItem piece = base;
+            piece.rect = {{xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}};
+            if (!(piece.rect.size().x > 0.0f && piece.rect.size().y > 0.0f)) continue;
+            piece.uvMin = {us[col], us[row]};
+            piece.uvMax = {us[col + 1], us[row + 1]};
+            out.push_back(std::move(piece));
+        }
+}
+
 void addImage(const UiElement& e, const Image& image, std::vector<UiDrawItem>& out) {
     Color color = image.color * buttonTint(*e.object);
     float fill = std::min(image.fillAmount, 1.0f);
@@ -36,6 +62,10 @@ void addImage(const UiElement& e, const Image& image, std::vector<UiDrawItem>& o
     item.clip = e.clip;
     item.color = color;
     item.sprite = image.sprite;
+    if (image.slice && !image.sprite.empty()) {
+        addSliced(item, *image.slice, e.layout.scale, out);
+        return;
+    }
     const glm::vec2 size = item.rect.size();
     switch (image.fillMethod) {
     case Image::FillMethod::Horizontal:
@@ -69,6 +99,7 @@ void addText(const UiElement& e, const Text& text, std::vector<UiDrawItem>& out)
     item.text = text.text;
     item.fontSize = size;
     item.alignment = text.alignment;
+    item.typeface = text.typeface;
     out.push_back(std::move(item));
 }
 

@@ -38,6 +38,7 @@ struct UiDrawItem {
     std::string text;
     float fontSize = 0.0f;
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    Typeface typeface = Typeface::Body;
 };
 
 /// The UI of every shown canvas in the order UiTree gives (the order the pointer sees): per

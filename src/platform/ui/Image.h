@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Color.h"
 
+#include <optional>
 #include <string>
 
 namespace mh {
@@ -26,6 +27,18 @@ class Image : public Component {
     FillMethod fillMethod = FillMethod::Horizontal;
     /// Whether clicks stop at this image.
     bool raycastTarget = true;
+
+    /// A sprite cut into nine pieces: the corners keep their size while the edges and the middle
+    /// stretch, so a rounded card stays round at any size. The fill amount does not cut it.
+    struct Slice {
+        /// Each corner piece's side, in canvas units.
+        float border = 0.0f;
+        /// How far the sprite reaches past the rectangle on every side (room for a shadow).
+        float outset = 0.0f;
+        /// The corner piece's share of the sprite's width and height, 0..0.5.
+        float uv = 0.0f;
+    };
+    std::optional<Slice> slice;
 };
 
 } // namespace mh

@@ -19,6 +19,12 @@ enum class TextAlignment {
     LowerRight
 };
 
+/// Which of the game's two typefaces a text is set in.
+enum class Typeface {
+    Body,    ///< the reading face, for everything that is read
+    Display, ///< the bold title face, for names and headings
+};
+
 /// A text label filling its rectangle.
 class Text : public Component {
     MH_COMPONENT(Text)
@@ -27,6 +33,7 @@ class Text : public Component {
     int fontSize = 36;
     Color color = colors::white;
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    Typeface typeface = Typeface::Body;
     /// Labels let clicks through unless asked: a caption or a coin count lying over a button
     /// must not swallow its clicks.
     bool raycastTarget = false;

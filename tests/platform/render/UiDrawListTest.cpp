@@ -204,6 +204,36 @@ TEST_F(UiDrawListTest, ButtonsTintTheirImageByState) {
     EXPECT_NEAR(items[3].color.a, 0.5f, 1e-6f);
 }
 
+TEST_F(UiDrawListTest, ASlicedCardKeepsItsCornersAndReachesPastItsRectForTheShadow) {
+    loadScene("S", [](Scene& s) {
+        GameObject& c = canvas(s, "C", 0);
+        Image& card = image(c, "Card", {960, 540}, {400, 200});
+        card.sprite = "panel";
+        card.slice = Image::Slice{40.0f, 10.0f, 0.25f};
+        // Smaller than two corners: the corners share what there is and nothing turns inside out.
+        Image& chip = image(c, "Chip", {100, 100}, {20, 20});
+        chip.sprite = "panel";
+        chip.slice = Image::Slice{40.0f, 0.0f, 0.25f};
+    });
+    auto items = buildUiDrawList();
+    ASSERT_EQ(items.size(), 9u + 4u); // the chip's middle row and column have no size
+    // Top-left corner: from the outset edge, one border in, showing the sprite's corner.
+    EXPECT_EQ(items[0].rect.min, glm::vec2(750, 610));
+    EXPECT_EQ(items[0].rect.max, glm::vec2(790, 650));
+    EXPECT_EQ(items[0].uvMin, glm::vec2(0.0f, 0.0f));
+    EXPECT_EQ(items[0].uvMax, glm::vec2(0.25f, 0.25f));
+    // The middle stretches over what the corners leave.
+    EXPECT_EQ(items[4].rect.min, glm::vec2(790, 470));
+    EXPECT_EQ(items[4].rect.max, glm::vec2(1130, 610));
+    EXPECT_EQ(items[4].uvMin, glm::vec2(0.25f, 0.25f));
+    EXPECT_EQ(items[4].uvMax, glm::vec2(0.75f, 0.75f));
+    // Bottom-right corner.
+    EXPECT_EQ(items[8].rect.max, glm::vec2(1170, 430));
+    EXPECT_EQ(items[8].uvMax, glm::vec2(1.0f, 1.0f));
+    for (std::size_t i = 9; i < items.size(); ++i)
+        EXPECT_EQ(items[i].rect.size(), glm::vec2(10, 10));
+}
+
 TEST(LabelDrawList, TurnsTopLeftPixelsIntoYUpPixelsWithTheGuiColourAndSize) {
     std::vector<Gui::Label> labels{
         {UiRect{{10, 20}, {210, 70}}, "00:42", Color{1, 1, 0, 1}, 30},

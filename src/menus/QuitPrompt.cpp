@@ -1,0 +1,44 @@
+#include "menus/QuitPrompt.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "state/Loading.h"
+
+namespace mh {
+
+void QuitPrompt::start() {
+    if (Prompt) Prompt->setActive(false);
+}
+
+void QuitPrompt::update() {
+    if (!Input::getKeyDown("Escape") || !Prompt) return;
+    Prompt->setActive(!Prompt->activeSelf());
+}
+
+void QuitPrompt::Quitbtn() {
+    if (Prompt) Prompt->setActive(true);
+}
+
+void QuitPrompt::Yes() {
+    Log::info("Quitting from the main menu.");
+    Engine::current().requestQuit();
+}
+
+void QuitPrompt::No() {
+    if (Prompt) Prompt->setActive(false);
+}
+
+void QuitPrompt::Settingsbtn() {
+    Loading::open("Settings");
+}
+
+const HandlerTable& QuitPrompt::handlers() const {
+    static const HandlerTable table{{"Quitbtn", &QuitPrompt::Quitbtn},
+                                    {"Yes", &QuitPrompt::Yes},
+                                    {"No", &QuitPrompt::No},
+                                    {"Settingsbtn", &QuitPrompt::Settingsbtn}};
+    return table;
+}
+
+} // namespace mh

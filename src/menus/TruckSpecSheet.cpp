@@ -1,0 +1,29 @@
+#include "menus/TruckSpecSheet.h"
+
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "state/PrefKeys.h"
+
+namespace mh {
+
+void TruckSpecSheet::update() {
+    const vehicleSelection* s = shop.get();
+    if (!s) return;
+    const int i = s->busSelector;
+    const bool owned = Prefs::getInt(prefkeys::BusStatus.withSuffix(std::to_string(i + 1))) == 1;
+    if (i == shownTruck_ && owned == shownOwned_) return;
+    shownTruck_ = i;
+    shownOwned_ = owned;
+    const auto index = static_cast<std::size_t>(i);
+    if (i < 0 || index >= names.size() || index >= figures.size() || index >= s->carsPrice.size()) {
+        Log::error("The shop shows truck " + std::to_string(i) +
+                   ", which its spec sheet has no figures for.");
+        return;
+    }
+    if (Name) Name->text = names[index];
+    if (Price) Price->text = owned ? "OWNED" : "PRICE " + std::to_string(s->carsPrice[index]);
+    for (std::size_t f = 0; f < Bars.size(); ++f)
+        if (Bars[f]) Bars[f]->fillAmount = figures[index].bars[f];
+}
+
+} // namespace mh
