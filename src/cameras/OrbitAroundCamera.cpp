@@ -4,11 +4,14 @@
 #include "platform/core/Time.h"
 #include "platform/math/LookAt.h"
 #include "platform/math/Rotation.h"
+#include "platform/vehicle/CameraObstruction.h"
 
 namespace mh {
 namespace {
 
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+// Obstructions are looked for from above the truck's roof, not from the ground under it.
+constexpr float kPivotHeight = 1.5f;
 
 } // namespace
 
@@ -30,7 +33,8 @@ void OrbitAroundCamera::lateUpdate() {
     x += Time::unscaledDeltaTime() * rotateSpeed;
     const glm::vec3 centre = circled->transform().position();
     Transform& self = transform();
-    self.setPosition(angleAxis(x, kUp) * glm::vec3(0.0f, height, -distance) + centre);
+    const glm::vec3 wanted = angleAxis(x, kUp) * glm::vec3(0.0f, height, -distance) + centre;
+    self.setPosition(CameraObstruction::keepClear(centre + kUp * kPivotHeight, wanted, circled));
     lookAt(self, centre, kUp);
 }
 

@@ -5,11 +5,14 @@
 #include "platform/math/LookAt.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Rotation.h"
+#include "platform/vehicle/CameraObstruction.h"
 
 namespace mh {
 namespace {
 
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+// Obstructions are looked for from above the truck's roof, not from the ground under it.
+constexpr float kPivotHeight = 1.5f;
 const glm::vec3 kForward(0.0f, 0.0f, 1.0f);
 
 } // namespace
@@ -39,7 +42,7 @@ void SmooothCameraold::lateUpdate() {
 
     glm::vec3 p = targetPos - angleAxis(currentAngle, kUp) * kForward * distance;
     p.y = currentHeight;
-    self.setPosition(p);
+    self.setPosition(CameraObstruction::keepClear(targetPos + kUp * kPivotHeight, p, followed));
     lookAt(self, targetPos, kUp);
 }
 

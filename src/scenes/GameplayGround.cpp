@@ -6,6 +6,7 @@
 #include "platform/render/AssetPaths.h"
 #include "platform/terrain/MapLoader.h"
 #include "platform/terrain/Terrain.h"
+#include "scenes/GameplayProps.h"
 
 namespace mh::gameplay {
 
@@ -30,6 +31,7 @@ const TerrainMap& ground(Scene& scene, const nlohmann::json& level, const std::s
     collider.size = map.settings().size;
     collider.heights = map.heights();
     collider.surfaceMap = &map;
+    scatter(scene, map);
     return map;
 }
 

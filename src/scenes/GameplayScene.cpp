@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ImpactSensor.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShape.h"
 #include "platform/ui/AxisPad.h"
 #include "platform/ui/Button.h"
@@ -35,6 +36,7 @@
 #include "play/playerHealthbar.h"
 #include "scenes/GameplayShake.h"
 #include "scenes/GameplaySound.h"
+#include "scenes/SceneMeshes.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/ShippedTrucks.h"
 #include "scenes/UiBuilders.h"
@@ -43,28 +45,6 @@
 
 namespace mh::gameplay {
 namespace {
-
-GameObject& part(GameObject& parent, std::string name, MeshShape::Kind kind, glm::vec3 at,
-                 glm::vec3 size, Color color) {
-    GameObject& go = parent.addChild(std::move(name));
-    go.transform().setLocalPosition(at);
-    shape(go, kind, size, color);
-    return go;
-}
-
-/// Body, cab and wheels of a truck standing on its origin.
-void truckLook(GameObject& t, Color paint) {
-    const Color tyre{0.1f, 0.1f, 0.1f, 1.0f};
-    const Color glass{0.5f, 0.7f, 0.85f, 1.0f};
-    shape(t, MeshShape::Kind::Box, {2.4f, 1.0f, 5.5f}, paint, {0, 1.1f, 0});
-    part(t, "Cab", MeshShape::Kind::Box, {0, 2.1f, 1.2f}, {2.2f, 1.1f, 1.8f}, paint);
-    part(t, "Windscreen", MeshShape::Kind::Box, {0, 2.2f, 2.12f}, {2.0f, 0.7f, 0.05f}, glass);
-    for (auto [x, z] : {std::pair{-1.25f, 1.8f}, {1.25f, 1.8f}, {-1.25f, -1.8f}, {1.25f, -1.8f}}) {
-        GameObject& wheel =
-            part(t, "Wheel", MeshShape::Kind::Cylinder, {x, 0.6f, z}, {1.2f, 0.5f, 1.2f}, tyre);
-        wheel.transform().setLocalRotation(angleAxis(90.0f, {0, 0, 1}));
-    }
-}
 
 GameObject& template_(GameObject& holder, std::string name, Color color, float size) {
     GameObject& t = holder.addChild(std::move(name));
@@ -124,7 +104,7 @@ GameObject& truck(Scene& scene, std::string name, int index, bool playerDriven) 
     t.addComponent<ImpactSensor>();
     // An opponent is heard from where it drives; the player's own truck is always close.
     TruckSound::addTo(t, !playerDriven);
-    truckLook(t, truckPaint(index));
+    truckModel(t, index, truckPaint(index), t.getComponent<Truck>()->settings);
     return t;
 }
 
@@ -132,7 +112,8 @@ GameObject& opponent(Scene& scene, std::string name, int index) {
     GameObject& t = truck(scene, std::move(name), index, false);
     t.setTag("AI");
     t.addComponent<TrafficCar>();
-    t.getComponent<MeshShape>()->color = Color{0.35f, 0.3f, 0.4f, 1};
+    if (GameObject* body = truckBody(t))
+        body->getComponent<MeshRenderer>()->tint = Color{0.35f, 0.3f, 0.4f, 1};
     return t;
 }
 
@@ -145,9 +126,16 @@ GameObject& gate(GameObject& parent, std::string name, std::string tag, const gl
     volume.isTrigger = true;
     // Deep enough that no step of a fast truck skips it.
     volume.size = {width, 5, 4};
-    for (float side : {-0.5f, 0.5f})
-        part(g, "Post", MeshShape::Kind::Cylinder, {side * width, 0, 0}, {0.4f, 5, 0.4f}, color);
-    part(g, "Banner", MeshShape::Kind::Box, {0, 2.3f, 0}, {width, 0.6f, 0.2f}, color);
+    if (g.compareTag("Checkpoint")) {
+        // The arch is 10 m across; wider gates scale it up with its feet kept on the ground.
+        const float scale = width / 10.0f;
+        meshPart(g, "Arch", "checkpoint_arch", {0, 2.5f * (scale - 1.0f), 0}, glm::vec3(scale),
+                 color);
+    } else {
+        for (float side : {-0.5f, 0.5f})
+            meshPart(g, "Post", "gate_post", {side * width, 0, 0}, glm::vec3(1.0f), color);
+        meshPart(g, "Banner", "gate_banner", {0, 2.3f, 0}, {width, 1, 1}, color);
+    }
     return g;
 }
 
@@ -188,8 +176,7 @@ void props(GameObject& parent, const DataReader& reader, const nlohmann::json& l
         GameObject& p = parent.addChild("Prop");
         p.transform().setPosition(*position);
         p.transform().setRotation(angleAxis(reader.pose(list[i], {}, at).yaw, {0, 1, 0}));
-        p.addComponent<BoxCollider>().size = glm::abs(*size);
-        shape(p, MeshShape::Kind::Box, glm::abs(*size), {0.5f, 0.45f, 0.4f, 1});
+        rampProp(p, glm::abs(*size));
     }
 }
 
@@ -200,7 +187,7 @@ GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, Ca
     switch (rig) {
     case CameraRig::Fixed: break;
     case CameraRig::FollowTruck:
-        c.addComponent<VehicleFollowCamera>();
+        cameraCycle(c);
         cameraShake(scene, c);
         drivingSound(scene, c);
         break;

@@ -31,6 +31,11 @@ public:
     raycast(glm::vec3 origin, glm::vec3 direction,
             float maxDistance = std::numeric_limits<float>::infinity(),
             int layerMask = kDefaultLayers);
+    /// The first surface a sphere of `radius` touches when swept from `origin` along the ray;
+    /// `distance` is how far its centre got. Triggers, and `ignore` with its subtree, are not hit.
+    static std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                                float maxDistance, int layerMask = kDefaultLayers,
+                                                const GameObject* ignore = nullptr);
     static glm::vec3 gravity();
 };
 

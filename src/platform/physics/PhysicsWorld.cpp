@@ -583,12 +583,57 @@ std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 dire
                       e->object};
 }
 
+std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radius,
+                                                   glm::vec3 direction, float maxDistance,
+                                                   int layerMask, const GameObject* ignore) {
+    float length = glm::length(direction);
+    if (!(length > 1e-6f) || !(maxDistance > 0.0f) || !(radius > 0.0f)) return std::nullopt;
+    glm::vec3 dir = direction / length;
+    float reach = std::min(maxDistance, Physics::kMaxRayLength);
+    sync();
+
+    struct Closest : btCollisionWorld::ClosestConvexResultCallback {
+        int mask;
+        const GameObject* ignore;
+        Closest(const btVector3& from, const btVector3& to, int m, const GameObject* skip)
+            : ClosestConvexResultCallback(from, to), mask(m), ignore(skip) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const Entry* e = entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (!e || e->kind == EntryKind::Trigger) return false;
+            const GameObject* go = e->object.get();
+            if (!go || go->layer() < 0 || go->layer() > 31) return false;
+            if (ignore && (go == ignore || go->isDescendantOf(*ignore))) return false;
+            return (static_cast<unsigned>(mask) >> go->layer()) & 1u;
+        }
+    };
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), toBt(origin));
+    btTransform to(btQuaternion::getIdentity(), toBt(origin + dir * reach));
+    Closest hit(from.getOrigin(), to.getOrigin(), layerMask, ignore);
+    impl_->world.convexSweepTest(&sphere, from, to, hit);
+    if (!hit.hasHit()) return std::nullopt;
+    const Entry* e = entryOf(hit.m_hitCollisionObject);
+    if (!e) return std::nullopt;
+    glm::vec3 normal = toGlm(hit.m_hitNormalWorld);
+    if (glm::length(normal) > 0) normal = glm::normalize(normal);
+    return RaycastHit{toGlm(hit.m_hitPointWorld), normal, float(hit.m_closestHitFraction) * reach,
+                      e->object};
+}
+
 // --- Queries ---------------------------------------------------------------------------------
 
 std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                            int layerMask) {
     if (PhysicsWorld* world = PhysicsWorld::current())
         return world->raycast(origin, direction, maxDistance, layerMask);
+    return std::nullopt;
+}
+
+std::optional<RaycastHit> Physics::sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                              float maxDistance, int layerMask,
+                                              const GameObject* ignore) {
+    if (PhysicsWorld* world = PhysicsWorld::current())
+        return world->sphereCast(origin, radius, direction, maxDistance, layerMask, ignore);
     return std::nullopt;
 }
 

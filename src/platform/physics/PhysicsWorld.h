@@ -38,6 +38,9 @@ public:
     void step(float dt);
     std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                       int layerMask);
+    std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                         float maxDistance, int layerMask,
+                                         const GameObject* ignore);
 
     /// Bullet's side, for the physics folder's own sources only.
     struct Impl;

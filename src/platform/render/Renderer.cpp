@@ -35,18 +35,21 @@ std::optional<UiBatcher::Scissor> scissorFor(const UiRect& clip, const CanvasFit
 
 std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     auto scene = SceneRenderer::create();
+    auto meshes = InstancedMeshRenderer::create();
     auto ui = UiBatcher::create();
-    if (!scene || !ui) return nullptr; // the shader errors are logged
-    std::unique_ptr<Renderer> renderer(
-        new Renderer(std::move(*scene), std::move(*ui), config.dataDirectory));
+    if (!scene || !meshes || !ui) return nullptr; // the shader errors are logged
+    std::unique_ptr<Renderer> renderer(new Renderer(std::move(*scene), std::move(*meshes),
+                                                    std::move(*ui), config.dataDirectory));
     renderer->loadFonts(config.font, config.displayFont);
     renderer->world_ = WorldRenderer::create();
     if (!renderer->world_) return nullptr;
     return renderer;
 }
 
-Renderer::Renderer(SceneRenderer scene, UiBatcher ui, std::filesystem::path dataDirectory)
-    : scene_(std::move(scene)), ui_(std::move(ui)), sprites_(std::move(dataDirectory)) {}
+Renderer::Renderer(SceneRenderer scene, InstancedMeshRenderer meshes, UiBatcher ui,
+                   std::filesystem::path dataDirectory)
+    : scene_(std::move(scene)), meshes_(std::move(meshes)), ui_(std::move(ui)),
+      sprites_(std::move(dataDirectory)) {}
 
 Renderer::~Renderer() = default;
 
@@ -87,7 +90,10 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (view) world_->drawBefore(engine, *view, scene_, size);
-    if (view) scene_.draw(*view);
+    if (view) {
+        meshes_.draw(*view); // before the solids, whose see-through ones blend over all
+        scene_.draw(*view);
+    }
     if (view) world_->drawAfter(*view);
 
     FrameProfiler::Scope ui(FrameProfiler::Section::Ui);

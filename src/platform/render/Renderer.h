@@ -2,6 +2,7 @@
 
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlResources.h"
+#include "platform/render/InstancedMeshRenderer.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCache.h"
@@ -42,13 +43,17 @@ public:
     void render(const Engine& engine, glm::ivec2 drawableSize);
     /// The back buffer as drawn so far, rows from the top, fully opaque.
     static RgbaImage capture(glm::ivec2 drawableSize);
+    /// What the last frame's file meshes cost.
+    const MeshDrawStats& meshStats() const { return meshes_.stats(); }
 
 private:
-    Renderer(SceneRenderer scene, UiBatcher ui, std::filesystem::path dataDirectory);
+    Renderer(SceneRenderer scene, InstancedMeshRenderer meshes, UiBatcher ui,
+             std::filesystem::path dataDirectory);
     void loadFonts(const std::filesystem::path& body, const std::filesystem::path& display);
     void addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight);
 
     SceneRenderer scene_;
+    InstancedMeshRenderer meshes_;
     std::optional<WorldRenderer> world_; // made right after the renderer, never empty after
     UiBatcher ui_;
     SpriteCache sprites_;

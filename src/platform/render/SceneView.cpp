@@ -2,6 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PropField.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -27,11 +30,26 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
     // Hidden subtrees are skipped by the walk itself.
     engine.forEachObject(
         [&](GameObject& go) {
-            for (const MeshShape* shape : go.getComponents<MeshShape>()) {
-                glm::mat4 model = go.transform().localToWorld() *
-                                  glm::translate(glm::mat4(1.0f), shape->offset) *
-                                  glm::scale(glm::mat4(1.0f), shape->size);
-                v.meshes.push_back({shape->kind, model, shape->color, shape->surface});
+            for (const auto& component : go.components()) {
+                const std::string_view kind = component->className();
+                if (kind == MeshShape::kClassName) {
+                    const auto* shape = static_cast<const MeshShape*>(component.get());
+                    glm::mat4 model = go.transform().localToWorld() *
+                                      glm::translate(glm::mat4(1.0f), shape->offset) *
+                                      glm::scale(glm::mat4(1.0f), shape->size);
+                    v.meshes.push_back({shape->kind, model, shape->color, shape->surface});
+                } else if (kind == MeshRenderer::kClassName) {
+                    const auto* renderer = static_cast<const MeshRenderer*>(component.get());
+                    const int id = renderer->meshId();
+                    if (id != MeshLibrary::kMissing)
+                        v.instances.push_back({id, go.transform().localToWorld(), renderer->tint});
+                } else if (kind == PropField::kClassName) {
+                    const auto* field = static_cast<const PropField*>(component.get());
+                    const std::vector<int>& ids = field->meshIds();
+                    for (const PropField::Prop& p : field->props)
+                        if (p.mesh < ids.size() && ids[p.mesh] != MeshLibrary::kMissing)
+                            v.instances.push_back({ids[p.mesh], p.model, field->tint});
+                }
             }
         },
         false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/MeshBatchList.h"
 #include "platform/render/MeshShape.h"
 #include "platform/render/WorldLighting.h"
 #include "platform/ui/Color.h"
@@ -28,10 +29,12 @@ struct SceneView {
     Color background{0.0f, 0.0f, 0.0f, 1.0f};
     float farClip = 1000.0f;
     std::vector<Mesh> meshes;
+    /// Every shown MeshRenderer and PropField prop whose mesh could be read.
+    std::vector<MeshInstance> instances;
     /// The sun, sky and fog; the world renderer fills it in before the 3D pass draws.
     WorldLighting lighting;
 
-    /// From the first shown camera, every shown mesh shape; nothing when no camera is shown.
+    /// From the first shown camera, every shown mesh shape and file mesh; nothing when no camera is shown.
     /// The camera looks along its +z with y up and x to the right of the picture.
     static std::optional<SceneView> gather(const Engine& engine, float aspect);
 };

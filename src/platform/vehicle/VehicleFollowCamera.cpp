@@ -6,6 +6,8 @@
 #include "platform/math/Rotation.h"
 #include "platform/math/SmoothDamp.h"
 #include "platform/physics/Physics.h"
+#include "platform/vehicle/CameraObstruction.h"
+#include "platform/vehicle/CameraSettings.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -50,9 +52,14 @@ void VehicleFollowCamera::follow() {
     }
     angle = AngleSigned(f, targetPos - self.position(), kUp);
 
+    if (takeSettings) {
+        distance = CameraSettings::current().distance;
+        height = CameraSettings::current().height;
+    }
     glm::vec3 p = targetPos - targetForward * distance + kUp * height;
     if (auto hit = Physics::raycast(p, -kUp, kGroundClearance, Physics::kDefaultLayers))
         p = hit->point + kUp * kGroundClearance;
+    p = CameraObstruction::keepClear(targetPos + kUp * targetUpOffset, p, followed);
     self.setPosition(p);
 
     lookAt(self, targetPos + kUp * targetUpOffset + f * targetForwardOffset, kUp);

@@ -10,8 +10,8 @@ namespace mh {
 
 /// The vehicle package's follow camera: behind and above the player's truck (tagged "Vehicle")
 /// in the physics tick, with a smoothed heading, a short ray that keeps it off the ground and
-/// an optional lean into turns. A truck shown after the camera starts is picked up when it
-/// appears.
+/// an optional lean into turns. Hills and walls between it and the truck pull it in. A truck
+/// shown after the camera starts is picked up when it appears.
 class VehicleFollowCamera : public Behaviour {
     MH_COMPONENT(VehicleFollowCamera)
 
@@ -26,6 +26,8 @@ class VehicleFollowCamera : public Behaviour {
     glm::vec3 targetForward{0.0f};
     glm::vec3 targetForwardVelocity{0.0f};
     bool firstFrame = true;
+    /// Takes distance and height from the player's CameraSettings at every step.
+    bool takeSettings = false;
 
     void start() override;
     void onEnable() override;

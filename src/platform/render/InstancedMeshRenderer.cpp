@@ -1,0 +1,228 @@
+#include "platform/render/InstancedMeshRenderer.h"
+
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/SceneView.h"
+
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace mh {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iTint;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    // The cofactors of the model's linear part: the normal matrix up to a scale, with no
+    // inverse per vertex.
+    mat3 m = mat3(iModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
+    vColor = aColor * iTint;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uBaseColor;
+uniform bool uUseTexture;
+uniform sampler2D uTexture;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+
+const vec3 kToSun = normalize(vec3(-0.45, 0.8, -0.35));
+const vec3 kSunLight = vec3(1.0, 0.95, 0.85) * 0.8;
+const vec3 kSkyAmbient = vec3(0.48, 0.53, 0.62);
+const vec3 kEarthAmbient = vec3(0.30, 0.27, 0.23);
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec4 base = uBaseColor * vColor;
+    if (uUseTexture) base *= texture(uTexture, vUv);
+    float sun = max(dot(n, kToSun), 0.0);
+    vec3 ambient = mix(kEarthAmbient, kSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 lit = base.rgb * (ambient + kSunLight * sun);
+    float d = length(vWorld - uEye) * uFogDensity;
+    float fog = 1.0 - exp(-d * d);
+    fragColor = vec4(mix(lit, uFogColor, fog), 1.0);
+}
+)";
+
+} // namespace
+
+std::optional<InstancedMeshRenderer> InstancedMeshRenderer::create() {
+    auto program = ShaderProgram::build("meshes", kVertexShader, kFragmentShader);
+    if (!program) return std::nullopt;
+    return InstancedMeshRenderer(std::move(*program));
+}
+
+InstancedMeshRenderer::InstancedMeshRenderer(ShaderProgram program)
+    : program_(std::move(program)), instanceBuffer_(gl::makeBuffer()) {
+    u_.viewProjection = program_.uniform("uViewProjection");
+    u_.eye = program_.uniform("uEye");
+    u_.fogColor = program_.uniform("uFogColor");
+    u_.fogDensity = program_.uniform("uFogDensity");
+    u_.baseColor = program_.uniform("uBaseColor");
+    u_.useTexture = program_.uniform("uUseTexture");
+    u_.texture = program_.uniform("uTexture");
+}
+
+void InstancedMeshRenderer::upload(GpuMesh& gpu, const MeshData& mesh) {
+    gpu.uploaded = true;
+    gpu.vao = gl::makeVertexArray();
+    gpu.vertices = gl::makeBuffer();
+    gpu.indices = gl::makeBuffer();
+    glBindVertexArray(gpu.vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+    using V = MeshData::Vertex;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(V)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(V),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(V, position));
+    attribute(1, 3, offsetof(V, normal));
+    attribute(2, 4, offsetof(V, color));
+    attribute(3, 2, offsetof(V, uv));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    // The per-copy attributes read the shared instance buffer; draw() points them at a batch.
+    for (GLuint i = 4; i <= 8; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+
+    for (const RgbaImage& image : mesh.textures) {
+        gl::Texture texture = gl::makeTexture();
+        glBindTexture(GL_TEXTURE_2D, texture.get());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gpu.textures.push_back(std::move(texture));
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    for (const MeshData::Part& part : mesh.parts) {
+        const MeshData::Material& m =
+            part.material >= 0 && static_cast<std::size_t>(part.material) < mesh.materials.size()
+                ? mesh.materials[static_cast<std::size_t>(part.material)]
+                : MeshData::Material{};
+        const bool hasTexture =
+            m.texture >= 0 && static_cast<std::size_t>(m.texture) < gpu.textures.size();
+        gpu.parts.push_back({part.firstIndex, part.indexCount, m.baseColor,
+                             hasTexture ? m.texture : -1});
+    }
+}
+
+InstancedMeshRenderer::GpuMesh& InstancedMeshRenderer::gpuMesh(int id, const MeshData& mesh) {
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= meshes_.size()) meshes_.resize(index + 1);
+    GpuMesh& gpu = meshes_[index];
+    if (!gpu.uploaded) upload(gpu, mesh);
+    return gpu;
+}
+
+void InstancedMeshRenderer::draw(const SceneView& view) {
+    stats_ = {};
+    if (view.instances.empty()) return;
+    const MeshLibrary& library = MeshLibrary::shared();
+    if (library.generation() != libraryGeneration_) {
+        meshes_.clear(); // the library forgot its ids
+        libraryGeneration_ = library.generation();
+    }
+    const glm::mat4 viewProjection = view.projection * view.view;
+    MeshBatchList::Limits limits;
+    limits.eye = view.eye;
+    limits.maxDistance = view.farClip;
+    batches_.build(view.instances, library, ViewFrustum::fromViewProjection(viewProjection),
+                   limits);
+    const auto& instances = batches_.instances();
+    if (instances.empty()) return;
+
+    using I = MeshBatchList::InstanceData;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    if (instances.size() > instanceCapacity_) {
+        instanceCapacity_ = instances.size() + instances.size() / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(I)),
+                     nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(I)),
+                    instances.data());
+
+    glUseProgram(program_.id());
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(u_.eye, 1, glm::value_ptr(view.eye));
+    glUniform3f(u_.fogColor, view.background.r, view.background.g, view.background.b);
+    glUniform1f(u_.fogDensity, 1.3f / view.farClip); // as the solids fade
+    glUniform1i(u_.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    for (const MeshBatchList::Batch& batch : batches_.batches()) {
+        const MeshData* mesh = library.mesh(batch.mesh);
+        if (!mesh) continue;
+        GpuMesh& gpu = gpuMesh(batch.mesh, *mesh);
+        // Outward faces turn clockwise on screen under the left-handed view.
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        glBindVertexArray(gpu.vao.get());
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+        const std::size_t base = batch.first * sizeof(I);
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(
+                4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(I),
+                reinterpret_cast<const void*>(base + offsetof(I, model) + column * sizeof(glm::vec4)));
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(I),
+                              reinterpret_cast<const void*>(base + offsetof(I, tint)));
+        for (const GpuPart& part : gpu.parts) {
+            glUniform4fv(u_.baseColor, 1, glm::value_ptr(part.baseColor));
+            glUniform1i(u_.useTexture, part.texture >= 0 ? 1 : 0);
+            if (part.texture >= 0)
+                glBindTexture(GL_TEXTURE_2D,
+                              gpu.textures[static_cast<std::size_t>(part.texture)].get());
+            glDrawElementsInstanced(
+                GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(part.firstIndex * sizeof(std::uint32_t)),
+                static_cast<GLsizei>(batch.count));
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<std::int64_t>(part.indexCount / 3) * batch.count;
+        }
+        stats_.instances += static_cast<int>(batch.count);
+    }
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+} // namespace mh

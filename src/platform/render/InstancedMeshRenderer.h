@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/render/GlResources.h"
+#include "platform/render/MeshBatchList.h"
+#include "platform/render/ShaderProgram.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace mh {
+
+struct SceneView;
+struct MeshData;
+
+/// What the last draw() sent to the GPU.
+struct MeshDrawStats {
+    int drawCalls = 0;
+    std::int64_t triangles = 0;
+    int instances = 0; // copies in view
+};
+
+/// Draws the file meshes of a view: copies out of view or too small to see are left out, and
+/// the rest go mesh by mesh, all copies of one mesh part in one instanced call. Mesh buffers are
+/// made on first sight and kept.
+class InstancedMeshRenderer {
+public:
+    static std::optional<InstancedMeshRenderer> create();
+
+    /// Draws into the bound framebuffer, depth-tested against what is there.
+    void draw(const SceneView& view);
+    const MeshDrawStats& stats() const { return stats_; }
+
+private:
+    struct GpuPart {
+        std::uint32_t firstIndex, indexCount;
+        glm::vec4 baseColor;
+        int texture; // into GpuMesh::textures, or none
+    };
+    struct GpuMesh {
+        bool uploaded = false;
+        gl::VertexArray vao;
+        gl::Buffer vertices;
+        gl::Buffer indices;
+        std::vector<gl::Texture> textures;
+        std::vector<GpuPart> parts;
+    };
+    struct Uniforms {
+        GLint viewProjection, eye, fogColor, fogDensity, baseColor, useTexture, texture;
+    };
+
+    explicit InstancedMeshRenderer(ShaderProgram program);
+    GpuMesh& gpuMesh(int id, const MeshData& mesh);
+    void upload(GpuMesh& gpu, const MeshData& mesh);
+
+    ShaderProgram program_;
+    Uniforms u_{};
+    gl::Buffer instanceBuffer_;
+    std::size_t instanceCapacity_ = 0;
+    std::vector<GpuMesh> meshes_;
+    int libraryGeneration_ = -1;
+    MeshBatchList batches_;
+    MeshDrawStats stats_;
+};
+
+} // namespace mh

@@ -1,0 +1,47 @@
+#include "platform/render/MeshBatchList.h"
+
+#include "platform/render/MeshLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+namespace mh {
+
+void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLibrary& library,
+                          const ViewFrustum& frustum, const Limits& limits) {
+    kept_.clear();
+    batches_.clear();
+    instances_.clear();
+    for (std::uint32_t i = 0; i < copies.size(); ++i) {
+        const MeshInstance& c = copies[i];
+        const MeshData* mesh = library.mesh(c.mesh);
+        if (!mesh || c.tint.a <= 0.0f) continue;
+        const glm::mat3 linear(c.model);
+        const float det = glm::determinant(linear);
+        if (det == 0.0f || !std::isfinite(det)) continue;
+        const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]),
+                                      glm::length(linear[2])});
+        const glm::vec3 center = glm::vec3(c.model * glm::vec4(mesh->boundsCenter(), 1.0f));
+        const float radius = mesh->boundsRadius() * scale;
+        const float distance = glm::length(center - limits.eye) - radius;
+        if (distance > limits.maxDistance || distance > radius * limits.sizeFactor) continue;
+        if (!frustum.intersectsSphere(center, radius)) continue;
+        kept_.push_back({static_cast<std::uint32_t>(c.mesh) * 2u + (det < 0.0f ? 1u : 0u), i});
+    }
+    // Stable, so copies of one mesh keep scene order and a frame draws as the last one did.
+    std::stable_sort(kept_.begin(), kept_.end(),
+                     [](const Kept& a, const Kept& b) { return a.key < b.key; });
+    for (const Kept& k : kept_) {
+        if (batches_.empty() || batches_.back().mesh * 2 + (batches_.back().mirrored ? 1 : 0) !=
+                                    static_cast<int>(k.key))
+            batches_.push_back({static_cast<int>(k.key / 2), (k.key & 1u) != 0,
+                                static_cast<std::uint32_t>(instances_.size()), 0});
+        const MeshInstance& c = copies[k.copy];
+        instances_.push_back({c.model, glm::vec4(c.tint.r, c.tint.g, c.tint.b, c.tint.a)});
+        ++batches_.back().count;
+    }
+}
+
+} // namespace mh

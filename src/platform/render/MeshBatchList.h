@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/render/ViewFrustum.h"
+#include "platform/ui/Color.h"
+
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+namespace mh {
+
+class MeshLibrary;
+
+/// One shown copy of a library mesh.
+struct MeshInstance {
+    int mesh;
+    glm::mat4 model; // mesh frame to world
+    Color tint;
+};
+
+/// The copies worth drawing this frame, grouped so that all copies of a mesh (with the same
+/// handedness) sit side by side and go to the GPU in one instanced draw.
+class MeshBatchList {
+public:
+    /// Per-copy data as the instance buffer holds it.
+    struct InstanceData {
+        glm::mat4 model;
+        glm::vec4 tint;
+    };
+    struct Batch {
+        int mesh;
+        bool mirrored;       // a negative scale: faces wind the other way
+        std::uint32_t first; // into instances()
+        std::uint32_t count;
+    };
+    struct Limits {
+        glm::vec3 eye{0.0f};
+        /// Nothing further than this is drawn.
+        float maxDistance = 1000.0f;
+        /// Copies further than their radius times this are under about a pixel at 720 lines
+        /// and a 60 degree view; they are left out.
+        float sizeFactor = 500.0f;
+    };
+
+    /// Keeps the copies whose bounding sphere is in the frustum and near enough; drops unknown
+    /// meshes, see-through-to-nothing tints and flattened transforms. Reuses its buffers.
+    void build(const std::vector<MeshInstance>& copies, const MeshLibrary& library,
+               const ViewFrustum& frustum, const Limits& limits);
+
+    const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<InstanceData>& instances() const { return instances_; }
+
+private:
+    struct Kept {
+        std::uint32_t key; // mesh id * 2 + mirrored
+        std::uint32_t copy;
+    };
+    std::vector<Kept> kept_;
+    std::vector<Batch> batches_;
+    std::vector<InstanceData> instances_;
+};
+
+} // namespace mh

@@ -1,0 +1,58 @@
+#include "platform/render/MeshLibrary.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/AssetPaths.h"
+#include "platform/render/GltfLoader.h"
+
+namespace mh {
+
+MeshLibrary& MeshLibrary::shared() {
+    static MeshLibrary library;
+    return library;
+}
+
+MeshLibrary::MeshLibrary() {
+    std::filesystem::path data = AssetPaths::dataDirectory();
+    if (!data.empty()) directory_ = data / "meshes";
+}
+
+void MeshLibrary::setDirectory(std::filesystem::path directory) {
+    directory_ = std::move(directory);
+    meshes_.clear();
+    ids_.clear();
+    ++generation_;
+}
+
+int MeshLibrary::add(std::string name, MeshData mesh) {
+    const int id = static_cast<int>(meshes_.size());
+    meshes_.push_back(std::make_unique<MeshData>(std::move(mesh)));
+    ids_[std::move(name)] = id;
+    return id;
+}
+
+int MeshLibrary::find(std::string_view name) {
+    std::string key(name);
+    if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+    int id = kMissing;
+    if (!AssetPaths::isSafeName(name)) {
+        Log::error("The mesh name \"" + key + "\" is not a file name; nothing is drawn for it.");
+    } else {
+        const std::filesystem::path file = directory_ / (key + ".glb");
+        std::string why;
+        if (auto mesh = GltfLoader::load(file, why)) {
+            id = static_cast<int>(meshes_.size());
+            meshes_.push_back(std::make_unique<MeshData>(std::move(*mesh)));
+        } else {
+            Log::error("The mesh " + file.string() + " cannot be used: " + why + ".");
+        }
+    }
+    ids_.emplace(std::move(key), id);
+    return id;
+}
+
+const MeshData* MeshLibrary::mesh(int id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= meshes_.size()) return nullptr;
+    return meshes_[static_cast<std::size_t>(id)].get();
+}
+
+} // namespace mh

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/render/MeshData.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace mh {
+
+/// The meshes of data/meshes/, each read once on first use and kept for the run; ids are small
+/// numbers the renderer indexes its buffers by. Headless runs use it too, for bounds only.
+class MeshLibrary {
+public:
+    static constexpr int kMissing = -1;
+
+    static MeshLibrary& shared();
+
+    /// The id of data/meshes/<name>.glb, read now if it is new; kMissing when the name is unsafe
+    /// or the file cannot be read, with one error line the first time that name is asked for.
+    int find(std::string_view name);
+    /// Adds a mesh made in code under a name of its own; a later find() of the name returns it.
+    int add(std::string name, MeshData mesh);
+    /// The mesh of an id from find() or add(); nullptr for any other number.
+    const MeshData* mesh(int id) const;
+    std::size_t size() const { return meshes_.size(); }
+    /// Changes whenever ids are forgotten, so holders of an old id look it up again.
+    int generation() const { return generation_; }
+
+    /// Where the files are read from (default: the data folder's meshes/); forgets every mesh.
+    void setDirectory(std::filesystem::path directory);
+    const std::filesystem::path& directory() const { return directory_; }
+
+private:
+    MeshLibrary();
+    std::filesystem::path directory_;
+    int generation_ = 0;
+    std::vector<std::unique_ptr<MeshData>> meshes_;
+    std::unordered_map<std::string, int> ids_; // kMissing for names that failed
+};
+
+} // namespace mh

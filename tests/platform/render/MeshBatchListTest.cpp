@@ -1,0 +1,120 @@
+#include "platform/render/MeshBatchList.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/MeshLibrary.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+namespace mh::test {
+namespace {
+
+/// A unit cube around the origin: enough for bounds.
+MeshData cube() {
+    MeshData m;
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f})
+                m.vertices.push_back({{x, y, z}, {0, 1, 0}});
+    m.indices = {0, 1, 2};
+    m.parts = {{0, 3, 0}};
+    m.computeBounds();
+    return m;
+}
+
+class MeshBatchListTest : public ::testing::Test {
+protected:
+    MeshBatchListTest() {
+        library.setDirectory("/nonexistent");
+        rock = library.add("rock", cube());
+        bush = library.add("bush", cube());
+        // At the origin, looking along +z, 60 degrees high, 16:9.
+        const glm::mat4 view = glm::lookAtLH(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+        frustum = ViewFrustum::fromViewProjection(
+            glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 1000.0f) * view);
+    }
+    ~MeshBatchListTest() override { library.setDirectory(shipped); }
+
+    static MeshInstance at(int mesh, glm::vec3 p, float scale = 1.0f) {
+        return {mesh, glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(scale)),
+                {1, 1, 1, 1}};
+    }
+
+    MeshLibrary& library = MeshLibrary::shared();
+    const std::filesystem::path shipped = library.directory();
+    int rock = 0, bush = 0;
+    ViewFrustum frustum;
+    MeshBatchList list;
+};
+
+TEST_F(MeshBatchListTest, AllCopiesOfAMeshGoTogetherInOneBatch) {
+    std::vector<MeshInstance> copies;
+    for (int i = 0; i < 300; ++i)
+        copies.push_back(at(i % 3 == 0 ? bush : rock, {float(i % 20) - 10.0f, 0, 20.0f + i}));
+    list.build(copies, library, frustum, {});
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].mesh, rock);
+    EXPECT_EQ(list.batches()[0].count, 200u);
+    EXPECT_EQ(list.batches()[1].mesh, bush);
+    EXPECT_EQ(list.batches()[1].first, 200u);
+    EXPECT_EQ(list.batches()[1].count, 100u);
+    ASSERT_EQ(list.instances().size(), 300u);
+    // Scene order is kept inside a batch.
+    EXPECT_EQ(list.instances()[0].model, copies[1].model);
+    EXPECT_EQ(list.instances()[200].model, copies[0].model);
+
+    // A mirrored copy winds its faces the other way, so it draws apart.
+    copies.push_back({rock, glm::scale(glm::translate(glm::mat4(1.0f), {0, 0, 30}), {-1, 1, 1}),
+                      {1, 1, 1, 1}});
+    list.build(copies, library, frustum, {});
+    ASSERT_EQ(list.batches().size(), 3u);
+    EXPECT_TRUE(list.batches()[1].mirrored);
+    EXPECT_EQ(list.batches()[1].count, 1u);
+}
+
+TEST_F(MeshBatchListTest, LeavesOutWhatCannotBeSeen) {
+    struct Case {
+        const char* what;
+        MeshInstance copy;
+        bool kept;
+    };
+    MeshInstance clear = at(rock, {0, 0, 10});
+    clear.tint.a = 0.0f;
+    MeshInstance flat = at(rock, {0, 0, 10});
+    flat.model[1] = glm::vec4(0.0f);
+    const Case cases[] = {
+        {"ahead", at(rock, {0, 0, 10}), true},
+        {"behind", at(rock, {0, 0, -10}), false},
+        {"beside the view", at(rock, {60, 0, 10}), false},
+        {"poking in from the side", at(rock, {8, 0, 10}, 4.0f), true},
+        {"above the view", at(rock, {0, 80, 20}), false},
+        {"past the far limit", at(rock, {0, 0, 1200}, 10.0f), false},
+        {"a pebble far away", at(rock, {0, 0, 600}, 0.5f), false},
+        {"a hill far away", at(rock, {0, 0, 600}, 40.0f), true},
+        {"unknown mesh", at(77, {0, 0, 10}), false},
+        {"clear tint", clear, false},
+        {"flattened", flat, false},
+    };
+    for (const Case& c : cases) {
+        list.build({c.copy}, library, frustum, {});
+        EXPECT_EQ(list.instances().size(), c.kept ? 1u : 0u) << c.what;
+    }
+}
+
+TEST(MeshLibraryTest, AMeshThatCannotBeReadLogsOnceAndDrawsNothing) {
+    LogCapture log;
+    MeshLibrary& library = MeshLibrary::shared();
+    const std::filesystem::path shipped = library.directory();
+    library.setDirectory("/nonexistent");
+    EXPECT_EQ(library.find("tree"), MeshLibrary::kMissing);
+    EXPECT_EQ(library.find("tree"), MeshLibrary::kMissing);
+    EXPECT_EQ(library.find("../tree"), MeshLibrary::kMissing);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].text.find("/nonexistent/tree.glb"), std::string::npos);
+    EXPECT_EQ(log.lines()[1].level, LogLevel::Error);
+    EXPECT_EQ(library.mesh(MeshLibrary::kMissing), nullptr);
+    library.setDirectory(shipped);
+}
+
+} // namespace
+} // namespace mh::test
