@@ -117,7 +117,11 @@ void Engine::frame(float unscaledDelta) {
     }
 
     fixedAccumulator_ += Time::deltaTime();
-    while (fixedAccumulator_ + 1e-6 >= Time::kFixedDeltaTime) {
+    for (int steps = 0; fixedAccumulator_ + 1e-6 >= Time::kFixedDeltaTime; ++steps) {
+        if (steps == Time::kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0;
+            break;
+        }
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         FrameProfiler::Scope physics(FrameProfiler::Section::Physics);
         Time::setInFixedStep(true);
@@ -125,6 +129,7 @@ void Engine::frame(float unscaledDelta) {
         fixedHooks_.invoke();
         Time::setInFixedStep(false);
     }
+    Time::setFixedStepFraction(float(fixedAccumulator_ / Time::kFixedDeltaTime));
 
     walk([](Behaviour& b) { b.update(); });
     runDelayedCalls();

@@ -13,6 +13,8 @@ struct TimeState {
     float timeScale = 1;
     long frameCount = 0;
     bool inFixedStep = false;
+    float fixedStepFraction = 0;
+    long fixedStepCount = 0;
 };
 
 TimeState& state() {
@@ -44,6 +46,17 @@ void Time::beginFrame(float unscaledDelta) {
     ++s.frameCount;
 }
 
-void Time::setInFixedStep(bool inFixed) { state().inFixedStep = inFixed; }
+void Time::setInFixedStep(bool inFixed) {
+    auto& s = state();
+    if (inFixed && !s.inFixedStep) ++s.fixedStepCount;
+    s.inFixedStep = inFixed;
+}
+
+long Time::fixedStepCount() { return state().fixedStepCount; }
+
+float Time::fixedStepFraction() { return state().fixedStepFraction; }
+void Time::setFixedStepFraction(float fraction) {
+    state().fixedStepFraction = std::clamp(fraction, 0.0f, 1.0f);
+}
 
 } // namespace mh

@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <cmath>
 #include <unordered_set>
 
@@ -195,6 +196,8 @@ void PhysicsWorld::Impl::createBody(RigidBody& rb, std::vector<Ref<Collider>> pa
     e->lastPosition = t.position();
     e->lastRotation = t.rotation();
     e->lastScale = t.lossyScale();
+    e->stepFromPosition = e->lastPosition;
+    e->stepFromRotation = e->lastRotation;
     e->local = btTransform(btQuaternion::getIdentity(), toBt(rb.centerOfMass));
     // Bullet turns a body about its origin, so the body's frame sits at the centre of mass.
     const btTransform pose = poseOf(e->lastPosition, e->lastRotation) * e->local;
@@ -531,6 +534,11 @@ void PhysicsWorld::step(float dt) {
     Impl& impl = *impl_;
     stepping_ = true;
     sync();
+    for (auto& e : impl.entries)
+        if (e->isBody()) {
+            e->stepFromPosition = e->lastPosition;
+            e->stepFromRotation = e->lastRotation;
+        }
     impl.world.stepSimulation(dt, 0);
     for (auto& e : impl.entries)
         if (e->isBody() && !e->kinematic) impl.writeBack(*e);
@@ -540,6 +548,24 @@ void PhysicsWorld::step(float dt) {
     impl.findTriggerPairs();
     dispatchTriggerEnters();
     stepping_ = false;
+}
+
+void PhysicsWorld::drawnPoses(float fraction, std::vector<DrawnPose>& out) const {
+    out.clear();
+    for (const auto& e : impl_->entries) {
+        const GameObject* go = e->object.get();
+        if (!e->isBody() || e->kinematic || !go) continue;
+        // Moved by code since the step: drawn where the code put it.
+        if (go->transform().position() != e->lastPosition ||
+            go->transform().rotation() != e->lastRotation)
+            continue;
+        const glm::vec3 at = glm::mix(e->stepFromPosition, e->lastPosition, fraction);
+        const glm::quat turn = glm::slerp(e->stepFromRotation, e->lastRotation, fraction);
+        const glm::mat4 drawn = glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(turn);
+        const glm::mat4 now =
+            glm::translate(glm::mat4(1.0f), e->lastPosition) * glm::mat4_cast(e->lastRotation);
+        out.push_back({go, drawn * glm::inverse(now)});
+    }
 }
 
 void PhysicsWorld::dispatchTriggerEnters() {

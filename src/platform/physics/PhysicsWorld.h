@@ -2,8 +2,10 @@
 
 #include "platform/physics/Physics.h"
 
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace mh {
 
@@ -41,6 +43,15 @@ public:
     std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
                                          float maxDistance, int layerMask,
                                          const GameObject* ignore);
+
+    /// How to draw a moving body between physics steps: `correction` takes its physics pose
+    /// (and everything riding on it) to the pose `fraction` of the way from the step before.
+    struct DrawnPose {
+        const GameObject* object;
+        glm::mat4 correction;
+    };
+    /// One entry per moving body; `out` is cleared first and keeps its storage.
+    void drawnPoses(float fraction, std::vector<DrawnPose>& out) const;
 
     /// Bullet's side, for the physics folder's own sources only.
     struct Impl;

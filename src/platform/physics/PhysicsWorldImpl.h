@@ -51,6 +51,9 @@ struct Entry {
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 lastScale{1.0f};
+    /// Body: the object's pose when the last step began, to draw it between steps.
+    glm::vec3 stepFromPosition{0.0f};
+    glm::quat stepFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool kinematic = false;
     bool rebuild = false;
 

@@ -20,6 +20,17 @@ class Camera : public Component {
     /// so whatever moves the camera never reads a shaken pose back.
     glm::vec3 viewOffset{0.0f};
     glm::quat viewTurn{1.0f, 0.0f, 0.0f, 0.0f};
+
+    /// The renderer's record of where fixed steps left the camera, to draw a camera that moves
+    /// in physics ticks between them (as the bodies it follows are drawn).
+    struct StepPose {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        long step = -1;
+    };
+    mutable StepPose stepBefore, stepLast;
+    /// Set once the camera is seen moving between steps: drawn where it is, never in between.
+    mutable bool movesEveryFrame = false;
 };
 
 } // namespace mh

@@ -1,6 +1,8 @@
 #include "platform/render/SceneView.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
@@ -10,16 +12,56 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace mh {
+namespace {
+
+/// The camera's pose to draw: between the last two fixed steps while only they move it.
+std::pair<glm::vec3, glm::quat> drawnCameraPose(const Camera& camera, float fraction) {
+    const Transform& t = camera.gameObject().transform();
+    const glm::vec3 position = t.position();
+    const glm::quat rotation = t.rotation();
+    const long step = Time::fixedStepCount();
+    Camera::StepPose& last = camera.stepLast;
+    if (step != last.step) {
+        camera.stepBefore = last;
+        last = {position, rotation, step};
+    } else if (position != last.position || rotation != last.rotation) {
+        camera.movesEveryFrame = true;
+    }
+    const Camera::StepPose& before = camera.stepBefore;
+    if (camera.movesEveryFrame || before.step != last.step - 1 || position != last.position ||
+        rotation != last.rotation)
+        return {position, rotation};
+    return {glm::mix(before.position, last.position, fraction),
+            glm::slerp(before.rotation, last.rotation, fraction)};
+}
+
+/// The correction of the moving body that `go` rides on, if any.
+const glm::mat4* bodyCorrection(const GameObject& go,
+                                const std::vector<PhysicsWorld::DrawnPose>& bodies) {
+    if (bodies.empty()) return nullptr;
+    for (const GameObject* g = &go; g; g = g->parent())
+        for (const auto& b : bodies)
+            if (b.object == g) return &b.correction;
+    return nullptr;
+}
+
+} // namespace
 
 std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
     const Camera* camera = engine.findObjectOfType<Camera>();
     if (!camera) return std::nullopt;
     SceneView v;
-    const Transform& t = camera->gameObject().transform();
+    // Moving bodies and a camera that follows them in physics ticks are drawn between their
+    // last two steps, so motion stays smooth at any frame rate; game logic sees step poses.
+    const float fraction = Time::fixedStepFraction();
+    static thread_local std::vector<PhysicsWorld::DrawnPose> bodies;
+    bodies.clear();
+    if (const PhysicsWorld* world = PhysicsWorld::current()) world->drawnPoses(fraction, bodies);
+    const auto [cameraAt, cameraTurn] = drawnCameraPose(*camera, fraction);
     // The camera's pose without its scale: a scaled parent must not warp the picture.
-    glm::mat4 pose = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    glm::mat4 pose = glm::translate(glm::mat4(1.0f), cameraAt) * glm::mat4_cast(cameraTurn);
     v.view = glm::inverse(pose);
-    v.eye = t.position();
+    v.eye = cameraAt;
     float nearClip = std::max(camera->nearClip, 1e-3f);
     v.farClip = std::max(camera->farClip, nearClip * 2.0f);
     float fov = std::clamp(camera->fieldOfView, 1.0f, 179.0f);
@@ -30,11 +72,16 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
     // Hidden subtrees are skipped by the walk itself.
     engine.forEachObject(
         [&](GameObject& go) {
+            const glm::mat4* riding = bodyCorrection(go, bodies);
+            auto world = [&] {
+                return riding ? *riding * go.transform().localToWorld()
+                              : go.transform().localToWorld();
+            };
             for (const auto& component : go.components()) {
                 const std::string_view kind = component->className();
                 if (kind == MeshShape::kClassName) {
                     const auto* shape = static_cast<const MeshShape*>(component.get());
-                    glm::mat4 model = go.transform().localToWorld() *
+                    glm::mat4 model = world() *
                                       glm::translate(glm::mat4(1.0f), shape->offset) *
                                       glm::scale(glm::mat4(1.0f), shape->size);
                     v.meshes.push_back({shape->kind, model, shape->color, shape->surface});
@@ -42,7 +89,7 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
                     const auto* renderer = static_cast<const MeshRenderer*>(component.get());
                     const int id = renderer->meshId();
                     if (id != MeshLibrary::kMissing)
-                        v.instances.push_back({id, go.transform().localToWorld(), renderer->tint});
+                        v.instances.push_back({id, world(), renderer->tint});
                 } else if (kind == PropField::kClassName) {
                     const auto* field = static_cast<const PropField*>(component.get());
                     const std::vector<int>& ids = field->meshIds();

@@ -51,8 +51,9 @@ TEST_F(HooksTest, AllCreationHooksOfASceneRunBeforeAnyStartAndHiddenObjectsWaitF
     EXPECT_EQ(trace, (std::vector<std::string>{"a.awake", "a.onEnable", "b.awake", "b.onEnable"}));
     trace.clear();
     frames(1);
-    // Frame order: start, (no fixed step yet at 1/60 < 0.02), update, late, two GUI passes.
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update",
+    // Frame order: start, one fixed step of 1/60 s, update, late, two GUI passes.
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.start", "b.start", "a.fixedUpdate",
+                                               "b.fixedUpdate", "a.update", "b.update",
                                                "a.lateUpdate", "b.lateUpdate", "a.onGUI",
                                                "b.onGUI", "a.onGUI", "b.onGUI"}));
     trace.clear();
@@ -80,7 +81,7 @@ TEST_F(HooksTest, HiddenObjectsGetNoTicksAndDisabledHooksPair) {
 TEST_F(HooksTest, FixedStepsFollowScaledTime) {
     loadScene("S", [&](Scene& s) { add(s.createObject("a"), "a"); });
     simulate(1.0);
-    EXPECT_NEAR(countOf("a.fixedUpdate"), 50, 1);
+    EXPECT_NEAR(countOf("a.fixedUpdate"), 60, 1);
     trace.clear();
     Time::setTimeScale(0.0f);
     simulate(1.0);
