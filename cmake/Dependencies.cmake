@@ -6,23 +6,28 @@ find_package(CURL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(OpenAL REQUIRED)
 find_package(TinyGLTF REQUIRED)
 find_package(SDL2 REQUIRED)
 # The map generator writes 16-bit height images.
-# Sprites are SVG sources, drawn into pixels when first shown.
-pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_package(PNG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 
 # Header-only packages without a CMake config of their own.
 find_path(DATE_INCLUDE_DIR date/date.h REQUIRED)
 find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
-# The packaged HTTP server library is compiled, with TLS and compression on: take its flags.
-pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# What only the tests and benchmarks use; a plain build of the game needs none of it.
+if(MUDHAUL_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(MUDHAUL_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+if(MUDHAUL_TESTS OR MUDHAUL_BENCH)
+  # The packaged HTTP server library is compiled, with TLS and compression on: take its flags.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
 
 add_library(mh_dep_bullet INTERFACE)
 target_include_directories(mh_dep_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

@@ -2,19 +2,21 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/HeadlessRun.h"
+#include "platform/app/OptionChecks.h"
 #include "platform/app/ProfileRun.h"
 #include "platform/app/Runtime.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/WindowRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/render/AssetPaths.h"
+#include "platform/render/DataDirectory.h"
 #include "platform/services/Links.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <random>
 
 namespace mh {
 namespace {
@@ -40,16 +42,6 @@ private:
     Connection sink_;
 };
 
-/// "1920x1080" → (1920, 1080); sizes outside 64..16384 are refused.
-std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
-    int w = 0, h = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
-        return std::nullopt;
-    if (w < 64 || h < 64 || w > 16384 || h > 16384) return std::nullopt;
-    return std::pair{w, h};
-}
-
 int runScript(const AppOptions& options, const Game& game) {
     std::ifstream file(*options.script);
     if (!file) {
@@ -57,7 +49,6 @@ int runScript(const AppOptions& options, const Game& game) {
         return 2;
     }
     Log::setEcho(false);
-    Random::seed(1);
     Runtime runtime(game, runtimeConfigFor(options));
     ScriptRunner runner(runtime, options.step, std::cout);
     return runner.run(file) == 0 ? 0 : 1;
@@ -65,32 +56,52 @@ int runScript(const AppOptions& options, const Game& game) {
 
 } // namespace
 
-int App::main(int argc, char** argv, const Game& game) {
-    AppOptions options;
+std::optional<int> App::parseCommandLine(int argc, const char* const* argv, AppOptions& options,
+                                         std::ostream& out, std::ostream& err) {
     CLI::App cli{"Mudhaul: off-road trucks against the clock, in races and in free roam."};
-    cli.set_version_flag("--version", std::string("mudhaul ") + MUDHAUL_VERSION);
+    cli.set_version_flag("-v,--version", std::string("mudhaul ") + MUDHAUL_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window, with a fixed time step");
     cli.add_option("--script", options.script, "Run a script of commands (headless) and report")
         ->check(CLI::ExistingFile);
     cli.add_option("--prefs", options.prefs, "The preferences store file")
         ->default_str(defaultPrefsPath().string());
+    cli.add_option("--data-dir", options.dataDir,
+                   "The game's data folder (default: MUDHAUL_DATA_DIR, else share/mudhaul beside "
+                   "the program, else the install prefix's)");
     cli.add_option("--log", options.logFile, "Also write the log to this file");
-    cli.add_option("--frames", options.frames, "Stop after this many frames")
+    cli.add_option("--frames", options.frames,
+                   "Stop after this many frames (default: two seconds headless, 90 frames for a "
+                   "screenshot, else when the window closes)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--step", options.step, "Fixed time step of headless runs, in seconds")
+        ->capture_default_str()
         ->check(CLI::Range(0.001f, 0.25f));
-    cli.add_option("--rate-url", options.rateUrl, "Address the rate button opens");
-    cli.add_option("--more-games-url", options.moreGamesUrl, "Address the more-games button opens");
+    cli.add_option("--rate-url", options.rateUrl, "Address the rate button opens")
+        ->check(webAddress());
+    cli.add_option("--more-games-url", options.moreGamesUrl, "Address the more-games button opens")
+        ->check(webAddress());
     cli.add_option("--time-source", options.timeSources,
-                   "A web time source of the reward clock (repeatable; tried in order)")
-        ->allow_extra_args(false);
+                   "A web time source of the reward clock (repeatable; tried in order; default: "
+                   "the built-in ones)")
+        ->allow_extra_args(false)
+        ->check(webAddress());
     cli.add_flag("--device-clock", options.deviceClock, "Rewards read the device clock, not the web");
+    cli.add_option("--seed", options.seed,
+                   "Seed of the game's random numbers (default: 1 in scripted, headless and "
+                   "profile runs, else a new one each run)");
+    auto* fullscreen = cli.add_flag_callback(
+        "--fullscreen", [&] { options.fullscreen = true; }, "Windowed: fill the screen");
+    cli.add_flag_callback(
+           "--windowed", [&] { options.fullscreen = false; }, "Windowed: a window, not the whole screen")
+        ->excludes(fullscreen);
+    cli.add_flag("--no-sound", options.noSound, "Windowed: open no sound device");
     cli.add_option_function<std::string>(
-           "--size",
+           "--screensize,--size",
            [&](const std::string& text) {
                auto size = parseWindowSize(text);
                if (!size)
-                   throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, e.g. 1920x1080");
+                   throw CLI::ValidationError("--screensize",
+                                              "expected WIDTHxHEIGHT, e.g. 1920x1080");
                options.windowWidth = size->first;
                options.windowHeight = size->second;
            },
@@ -108,15 +119,34 @@ int App::main(int argc, char** argv, const Game& game) {
         ->check(CLI::Range(0.1f, 3600.0f));
     cli.add_option("--profile-json", options.profileJson,
                    "Also write the profile's figures to this file as JSON");
+    finishOptions(cli);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        return cli.exit(e, out, err);
     }
+    return std::nullopt;
+}
+
+int App::main(int argc, char** argv, const Game& game) {
+    AppOptions options;
+    if (auto status = parseCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
 
     if (!options.rateUrl.empty()) Links::settings().rateUrl = options.rateUrl;
     if (!options.moreGamesUrl.empty()) Links::settings().moreGamesUrl = options.moreGamesUrl;
     LogFile logFile(options.logFile);
+
+    DataDirectorySearch data = findDataDirectory(DataDirectoryPlaces::forThisProcess(options.dataDir));
+    if (!data.ok()) {
+        Log::error(data.failure());
+        return 2;
+    }
+    AssetPaths::useDataDirectory(data.found);
+    Log::info("Data directory: " + data.found.string());
+
+    // Play differs from run to run; every run the program drives by itself repeats exactly.
+    const bool played = !options.script && !options.headless && !options.profile;
+    Random::seed(options.seed.value_or(played ? std::random_device{}() : 1u));
 
     if (options.script) return runScript(options, game);
     if (options.profile) return runProfile(options, game);

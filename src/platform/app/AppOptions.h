@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,9 +21,17 @@ struct AppOptions {
     /// Web time sources of the reward clock, in order; the built-in ones when none is given.
     std::vector<std::string> timeSources;
     bool deviceClock = false;
-    /// Windowed runs: the window's size, a PNG of the last frame, and a scene to open at once.
+    /// Where the game's data/ is; unset: found as AssetPaths describes.
+    std::optional<std::filesystem::path> dataDir;
+    /// Windowed runs stay silent.
+    bool noSound = false;
+    /// Seeds the game's random source; scripted runs otherwise use 1, others the clock.
+    std::optional<std::uint32_t> seed;
+    /// Windowed runs: the window's size and mode (unset: as the settings say), a PNG of the last
+    /// frame, and a scene to open at once.
     int windowWidth = 1280;
     int windowHeight = 720;
+    std::optional<bool> fullscreen;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;
     /// Profile runs: SCENE[:LEVEL], seconds of game time measured, and a JSON file of figures.

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
+#include "platform/render/GraphicsSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowInput.h"
@@ -15,6 +16,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace mh {
 namespace {
@@ -39,6 +41,10 @@ int runWindowed(const AppOptions& options, const Game& game) {
         Log::warning(whyNot + "; running headless.");
         return runHeadless(options, game);
     }
+    if (options.fullscreen) {
+        GraphicsSettings::current().fullscreen = *options.fullscreen;
+        window->setFullscreen(*options.fullscreen);
+    }
     RendererConfig rendererConfig;
     rendererConfig.dataDirectory = AssetPaths::dataDirectory();
     auto renderer = Renderer::create(rendererConfig);
@@ -54,8 +60,12 @@ int runWindowed(const AppOptions& options, const Game& game) {
         house->setOverlayDecorator([&game](GameObject& overlay) { game.decorateHouseAdvert(overlay); });
 
     // Only windowed runs make sound; headless runs, scripts and tests never open a device.
-    AudioDevice audioDevice;
-    AudioMixer audioMixer(audioDevice);
+    std::optional<AudioDevice> audioDevice;
+    std::optional<AudioMixer> audioMixer;
+    if (!options.noSound) {
+        audioDevice.emplace();
+        audioMixer.emplace(*audioDevice);
+    }
 
     WindowInput input(*window);
     runtime.beforeFrame = [&](float) { input.poll(runtime.engine()); };
@@ -84,8 +94,8 @@ int runWindowed(const AppOptions& options, const Game& game) {
         runtime.frame(fixedStep ? options.step
                                 : static_cast<float>(frame == 0 ? kTargetFrameSeconds : elapsed));
         if (frame == 0 && options.scene) openSceneDirectly(runtime, *options.scene);
-        audioMixer.sync(runtime.engine());
-        if (input.quitRequested() || runtime.engine().quitRequested()) break;
+        if (audioMixer) audioMixer->sync(runtime.engine());
+        if (input.quitRequested()) break;
         if (options.screenshot && frames && frame + 1 == *frames) {
             RgbaImage shot = Renderer::capture(window->drawableSize());
             if (shot.writePng(*options.screenshot)) {

@@ -1,25 +1,25 @@
 #include "platform/render/AssetPaths.h"
 
-#include <cstdlib>
+#include "platform/render/DataDirectory.h"
+
 #include <system_error>
 
 namespace mh {
+namespace {
+
+std::filesystem::path& chosenDataDirectory() {
+    static std::filesystem::path dir;
+    return dir;
+}
+
+} // namespace
 
 std::filesystem::path AssetPaths::dataDirectory() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (const char* env = std::getenv("MUDHAUL_DATA_DIR"); env && *env) return fs::path(env);
-    if (fs::is_directory("data", ec)) return fs::absolute("data", ec);
-    // build*/src/mudhaul → the source tree's data/.
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path dir = exe.parent_path();
-        for (int up = 0; up < 3 && !dir.empty() && dir != dir.root_path();
-             ++up, dir = dir.parent_path())
-            if (fs::is_directory(dir / "data", ec)) return dir / "data";
-    }
-    return {};
+    if (!chosenDataDirectory().empty()) return chosenDataDirectory();
+    return findDataDirectory(DataDirectoryPlaces::forThisProcess(std::nullopt)).found;
 }
+
+void AssetPaths::useDataDirectory(const std::filesystem::path& dir) { chosenDataDirectory() = dir; }
 
 bool AssetPaths::isSafeName(std::string_view name) {
     if (name.empty() || name.size() > 128 || name.front() == '.') return false;

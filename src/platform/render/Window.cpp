@@ -1,5 +1,7 @@
 #include "platform/render/Window.h"
 
+#include "platform/core/Log.h"
+
 #include <SDL.h>
 
 // Leak checks: the message bus and the GL driver keep a few allocations for the life of the
@@ -89,6 +91,12 @@ glm::ivec2 Window::drawableSize() const {
 
 bool Window::minimized() const {
     return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(parts_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::warning(std::string("The window cannot change to ") + (on ? "full screen" : "a window") +
+                     " (" + SDL_GetError() + ").");
 }
 
 void Window::swap() {

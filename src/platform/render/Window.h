@@ -25,6 +25,8 @@ public:
     /// In pixels (what GL draws); larger than size() on high-density screens.
     glm::ivec2 drawableSize() const;
     bool minimized() const;
+    /// Fills the screen at the desktop's own resolution, or goes back to a window.
+    void setFullscreen(bool on);
     /// Whether buffer swaps wait for the display (else the frame loop paces itself).
     bool vsync() const { return vsync_; }
     void swap();
