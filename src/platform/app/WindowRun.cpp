@@ -95,7 +95,7 @@ int runWindowed(const AppOptions& options, const Game& game) {
                                 : static_cast<float>(frame == 0 ? kTargetFrameSeconds : elapsed));
         if (frame == 0 && options.scene) openSceneDirectly(runtime, *options.scene);
         if (audioMixer) audioMixer->sync(runtime.engine());
-        if (input.quitRequested()) break;
+        if (input.quitRequested() || runtime.engine().quitRequested()) break;
         if (options.screenshot && frames && frame + 1 == *frames) {
             RgbaImage shot = Renderer::capture(window->drawableSize());
             if (shot.writePng(*options.screenshot)) {
