@@ -103,6 +103,7 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const glm::vec2 window(size);
     const CanvasFit canvas = CanvasFit::fit(window);
+    minimap_.draw(engine, canvas, ui_);
     for (const auto& item : buildUiDrawList())
         addItem(item, canvas, size.y);
     const CanvasFit pixels = CanvasFit::pixels(window.y);

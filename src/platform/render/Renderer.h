@@ -2,6 +2,7 @@
 
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlResources.h"
+#include "platform/render/MinimapRenderer.h"
 #include "platform/render/InstancedMeshRenderer.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/SceneRenderer.h"
@@ -55,6 +56,7 @@ private:
     SceneRenderer scene_;
     InstancedMeshRenderer meshes_;
     std::optional<WorldRenderer> world_; // made right after the renderer, never empty after
+    MinimapRenderer minimap_;
     UiBatcher ui_;
     SpriteCache sprites_;
     std::unique_ptr<Font> font_;

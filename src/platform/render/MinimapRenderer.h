@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/GlResources.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
+
+namespace mh {
+
+class Engine;
+class TerrainMap;
+class UiBatcher;
+struct CanvasFit;
+
+/// The driving screen's round map in the upper left, north up: the ground around the truck
+/// from the map's picture, the truck as an arrow, the next goal, the other targets in chain
+/// order and the opponent. Drawn under the canvases, so panels cover it. A scene without a
+/// terrain or a shown truck has none.
+class MinimapRenderer {
+public:
+    /// Canvas units: the map's centre and radius on the 1920 x 1080 canvas (y up).
+    static constexpr glm::vec2 kCentre{170.0f, 720.0f};
+    static constexpr float kRadius = 140.0f;
+    /// Metres from the truck to the map's edge.
+    static constexpr float kRange = 240.0f;
+
+    void draw(const Engine& engine, const CanvasFit& fit, UiBatcher& ui);
+
+private:
+    void upload(const std::shared_ptr<const TerrainMap>& map);
+    void disc(UiBatcher& ui, glm::vec2 centre, float radius, const glm::vec4& colour);
+
+    std::shared_ptr<const TerrainMap> map_;
+    gl::Texture picture_;
+    std::vector<glm::vec2> points_, uvs_; // reused each frame
+    std::vector<glm::vec3> targets_;
+};
+
+} // namespace mh
