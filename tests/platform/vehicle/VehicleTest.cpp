@@ -59,7 +59,7 @@ TEST_F(VehicleTest, ATrafficCarDrivesItsPathOnlyWhileSwitchedOn) {
     simulate(1.0);
     ai->setEnabled(false);
     EXPECT_EQ(truck->input.throttle, 0.0f);
-    simulate(3.0);
+    simulate(10.0); // no pedal: engine braking and the ground's rolling resistance
     EXPECT_NEAR(truck->speed(), 0.0f, 0.1f);
 }
 
