@@ -6,7 +6,6 @@
 
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace mh {
@@ -19,14 +18,9 @@ class IPool : public Behaviour {
 
     std::vector<IPoolEntry> entries;
 
-    /// Orders handles so that handed-out objects can key a map without holding pointers.
-    struct HandleLess {
-        bool operator()(HandleId a, HandleId b) const {
-            return std::tie(a.index, a.generation) < std::tie(b.index, b.generation);
-        }
-    };
-    /// Every object handed out, with the name of the entry it came from.
-    std::map<HandleId, std::string, HandleLess> allUsedMap;
+    /// Every object handed out, with the name of the entry it came from; keyed by handle so
+    /// that no pointer is held.
+    std::map<HandleId, std::string> allUsedMap;
 
     void awake() override;
 

@@ -13,7 +13,7 @@ const std::vector<AudioMixAction>& AudioMixPlan::update(const std::vector<AudioS
                               s.pitch, s.spatial, s.position, s.nearDistance};
     };
     for (const AudioSourceState& s : live) {
-        auto [it, isNew] = tracked_.try_emplace(key(s.id));
+        auto [it, isNew] = tracked_.try_emplace(s.id);
         Tracked& t = it->second;
         t.id = s.id;
         t.seenFrame = frame_;
@@ -41,9 +41,9 @@ const std::vector<AudioMixAction>& AudioMixPlan::update(const std::vector<AudioS
     gone_.clear();
     for (const auto& [k, t] : tracked_)
         if (t.seenFrame != frame_) gone_.push_back(t.id);
-    std::sort(gone_.begin(), gone_.end(), [](HandleId a, HandleId b) { return key(a) < key(b); });
+    std::sort(gone_.begin(), gone_.end());
     for (HandleId id : gone_) {
-        tracked_.erase(key(id));
+        tracked_.erase(id);
         actions_.push_back({Kind::Release, id, {}, 1.0f, false});
     }
     return actions_;

@@ -53,7 +53,7 @@ class AudioMixPlan {
 public:
     /// The actions for this frame; valid until the next call.
     const std::vector<AudioMixAction>& update(const std::vector<AudioSourceState>& live);
-    bool tracks(HandleId id) const { return tracked_.contains(key(id)); }
+    bool tracks(HandleId id) const { return tracked_.contains(id); }
 
 private:
     struct Tracked {
@@ -66,11 +66,7 @@ private:
         glm::vec3 position{0.0f};
         std::uint64_t seenFrame = 0;
     };
-    static std::uint64_t key(HandleId id) {
-        return (std::uint64_t(id.index) << 32) | id.generation;
-    }
-
-    std::unordered_map<std::uint64_t, Tracked> tracked_;
+    std::unordered_map<HandleId, Tracked> tracked_;
     std::vector<AudioMixAction> actions_;
     std::vector<HandleId> gone_;
     std::uint64_t frame_ = 0;

@@ -43,13 +43,13 @@ void AudioMixer::sync(Engine&) {
 
     using Kind = AudioMixAction::Kind;
     for (const AudioMixAction& a : plan_.update(live_)) {
-        auto it = sources_.find(key(a.id));
+        auto it = sources_.find(a.id);
         switch (a.kind) {
         case Kind::Start:
             if (it == sources_.end()) {
                 const AudioDevice::SourceId source = device_.createSource();
                 if (source == 0) break;
-                it = sources_.emplace(key(a.id), source).first;
+                it = sources_.emplace(a.id, source).first;
             }
             device_.setPitch(it->second, a.pitch);
             device_.setPlacement(it->second, a.spatial, a.position, a.nearDistance);

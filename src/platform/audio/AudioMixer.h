@@ -26,14 +26,10 @@ public:
     std::size_t sourceCount() const { return sources_.size(); }
 
 private:
-    static std::uint64_t key(HandleId id) {
-        return (std::uint64_t(id.index) << 32) | id.generation;
-    }
-
     AudioDevice& device_;
     AudioMixPlan plan_;
     std::vector<AudioSourceState> live_;
-    std::unordered_map<std::uint64_t, AudioDevice::SourceId> sources_;
+    std::unordered_map<HandleId, AudioDevice::SourceId> sources_;
 };
 
 } // namespace mh

@@ -81,7 +81,7 @@ void RefRemapScope::untrack(RefBase* ref) { refs_.erase(ref); }
 
 void RefRemapScope::apply() {
     for (auto& [ref, unused] : refs_) {
-        auto it = mapping_.find(key(ref->id_));
+        auto it = mapping_.find(ref->id_);
         if (it != mapping_.end()) ref->id_ = it->second;
     }
     refs_.clear();

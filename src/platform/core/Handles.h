@@ -27,7 +27,7 @@ public:
     RefRemapScope(const RefRemapScope&) = delete;
     RefRemapScope& operator=(const RefRemapScope&) = delete;
 
-    void map(HandleId from, HandleId to) { mapping_[key(from)] = to; }
+    void map(HandleId from, HandleId to) { mapping_[from] = to; }
     /// Redirects the collected references; call once the copy is complete.
     void apply();
 
@@ -36,10 +36,7 @@ public:
     void untrack(RefBase* ref);
 
 private:
-    static std::uint64_t key(HandleId id) {
-        return (std::uint64_t(id.index) << 32) | id.generation;
-    }
-    std::unordered_map<std::uint64_t, HandleId> mapping_;
+    std::unordered_map<HandleId, HandleId> mapping_;
     std::unordered_map<RefBase*, bool> refs_;
     RefRemapScope* previous_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <functional>
 
 namespace mh {
 
@@ -10,7 +12,10 @@ struct HandleId {
     std::uint32_t generation = 0;
 
     bool empty() const { return index == 0; }
+    /// Both halves in one number, index first: what hashing and ordering use.
+    constexpr std::uint64_t packed() const { return (std::uint64_t(index) << 32) | generation; }
     friend bool operator==(HandleId, HandleId) = default;
+    friend auto operator<=>(HandleId, HandleId) = default;
 };
 
 /// Base of everything a weak handle can point at: scene objects and their components.
@@ -28,3 +33,9 @@ private:
 };
 
 } // namespace mh
+
+template <> struct std::hash<mh::HandleId> {
+    std::size_t operator()(mh::HandleId id) const noexcept {
+        return std::hash<std::uint64_t>{}(id.packed());
+    }
+};

@@ -26,10 +26,6 @@ std::vector<WorldSlot>& worlds() {
     return all;
 }
 
-std::uint64_t keyOf(HandleId id) {
-    return (std::uint64_t(id.index) << 32) | id.generation;
-}
-
 constexpr float kGravity = -9.81f;
 constexpr float kMinimumMass = 1e-4f;
 
@@ -274,15 +270,15 @@ void PhysicsWorld::Impl::rebuildTopology() {
     topologyDirty = false;
     pruneDead(colliders);
     pruneDead(bodies);
-    std::unordered_set<std::uint64_t> liveColliders, liveBodies;
+    std::unordered_set<HandleId> liveColliders, liveBodies;
     for (auto& c : colliders)
-        liveColliders.insert(keyOf(c.id()));
+        liveColliders.insert(c.id());
     for (auto& b : bodies)
-        liveBodies.insert(keyOf(b.id()));
+        liveBodies.insert(b.id());
 
     auto bodyOn = [&](const GameObject& go) -> RigidBody* {
         for (auto* rb : go.getComponents<RigidBody>())
-            if (liveBodies.contains(keyOf(rb->handle()))) return rb;
+            if (liveBodies.contains(rb->handle())) return rb;
         return nullptr;
     };
     auto nearestBody = [&](const GameObject& go) -> RigidBody* {
@@ -299,7 +295,7 @@ void PhysicsWorld::Impl::rebuildTopology() {
             const GameObject* go = stack.back();
             stack.pop_back();
             for (auto* c : go->getComponents<Collider>())
-                if (liveColliders.contains(keyOf(c->handle())) && !c->isTrigger && !isConcave(*c))
+                if (liveColliders.contains(c->handle()) && !c->isTrigger && !isConcave(*c))
                     parts.emplace_back(c);
             for (auto it = go->children().rbegin(); it != go->children().rend(); ++it)
                 if (!bodyOn(**it)) stack.push_back(it->get());
@@ -315,19 +311,19 @@ void PhysicsWorld::Impl::rebuildTopology() {
         RigidBody* rb = nearestBody(c.gameObject());
         if (c.isTrigger) return Wanted{EntryKind::Trigger, rb};
         if (!rb) return Wanted{EntryKind::Static, nullptr};
-        if (isConcave(c) && warnedConcave.insert(keyOf(c.handle())).second)
+        if (isConcave(c) && warnedConcave.insert(c.handle()).second)
             Log::warning(std::string(c.className()) + " on \"" + c.gameObject().name() +
                          "\" cannot move with a rigid body; it is left out.");
         return std::nullopt; // part of the body, or left out
     };
 
-    std::unordered_set<std::uint64_t> covered; // bodies and colliders whose entry stays
+    std::unordered_set<HandleId> covered; // bodies and colliders whose entry stays
     std::vector<Entry*> stale;
     for (auto& p : entries) {
         Entry& e = *p;
         if (e.isBody()) {
             RigidBody* rb = e.body.get();
-            if (!rb || !liveBodies.contains(keyOf(rb->handle())) || e.rebuild) {
+            if (!rb || !liveBodies.contains(rb->handle()) || e.rebuild) {
                 stale.push_back(&e);
                 continue;
             }
@@ -340,10 +336,10 @@ void PhysicsWorld::Impl::rebuildTopology() {
                 stale.push_back(&e);
                 continue;
             }
-            covered.insert(keyOf(rb->handle()));
+            covered.insert(rb->handle());
         } else {
             Collider* c = e.parts.empty() ? nullptr : e.parts.front().get();
-            if (!c || !liveColliders.contains(keyOf(c->handle())) || e.rebuild) {
+            if (!c || !liveColliders.contains(c->handle()) || e.rebuild) {
                 stale.push_back(&e);
                 continue;
             }
@@ -355,20 +351,20 @@ void PhysicsWorld::Impl::rebuildTopology() {
                 continue;
             }
             e.body = Ref<RigidBody>(rb);
-            covered.insert(keyOf(c->handle()));
+            covered.insert(c->handle());
         }
     }
     for (Entry* e : stale)
         removeEntry(*e);
 
     for (auto& ref : std::vector<Ref<RigidBody>>(bodies))
-        if (RigidBody* rb = ref.get(); rb && covered.insert(keyOf(rb->handle())).second)
+        if (RigidBody* rb = ref.get(); rb && covered.insert(rb->handle()).second)
             createBody(*rb, partsOf(*rb));
     for (auto& ref : std::vector<Ref<Collider>>(colliders)) {
         Collider* c = ref.get();
-        if (!c || covered.contains(keyOf(c->handle()))) continue;
+        if (!c || covered.contains(c->handle())) continue;
         if (auto wanted = wantedFor(*c)) {
-            covered.insert(keyOf(c->handle()));
+            covered.insert(c->handle());
             createSingle(*c, wanted->kind, wanted->attached);
         }
     }
@@ -506,7 +502,7 @@ void PhysicsWorld::Impl::findTriggerPairs() {
         if (!a) continue;
         OverlapCollector hits(&t);
         world.contactTest(t.co.get(), hits);
-        const std::uint64_t self = keyOf(t.parts.front().id());
+        const std::uint64_t self = t.parts.front().id().packed();
         for (Entry* other : hits.found) {
             GameObject* b = other->object.get();
             if (!b || b == a || a->isDescendantOf(*b) || b->isDescendantOf(*a)) continue;
@@ -514,11 +510,11 @@ void PhysicsWorld::Impl::findTriggerPairs() {
             if (other->isBody()) {
                 // A trigger does not fire on the body it moves with.
                 if (t.body && t.body.id() == other->body.id()) continue;
-                key = {self, keyOf(other->body.id())};
+                key = {self, other->body.id().packed()};
             } else {
                 // Two things that never move meet no one: one side needs a body.
                 if (!t.body && !(other->kind == EntryKind::Trigger && other->body)) continue;
-                std::uint64_t o = other->parts.empty() ? 0 : keyOf(other->parts.front().id());
+                std::uint64_t o = other->parts.empty() ? 0 : other->parts.front().id().packed();
                 key = other->kind == EntryKind::Trigger
                           ? PairKey{std::min(self, o), std::max(self, o)}
                           : PairKey{self, o};

@@ -109,7 +109,7 @@ struct PhysicsWorld::Impl {
     /// Pairs that began overlapping in the last step, to be told to both objects.
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> entered;
     /// Colliders already reported as unusable where they are, so the log says it once.
-    std::set<std::uint64_t> warnedConcave;
+    std::set<HandleId> warnedConcave;
 
     Impl();
     ~Impl();
