@@ -77,8 +77,8 @@ private:
     Task frameLoop();
     void setAnimator(bool on);
 
-    ListenerId claimListener_ = 0;
-    ListenerId initializeListener_ = 0;
+    Connection claimListener_;
+    Connection initializeListener_;
 };
 
 } // namespace mh

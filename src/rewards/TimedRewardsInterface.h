@@ -72,8 +72,8 @@ class TimedRewardsInterface : public Behaviour {
 private:
     Task frameLoop();
 
-    ListenerId canClaimListener_ = 0;
-    ListenerId initializeListener_ = 0;
+    Connection canClaimListener_;
+    Connection initializeListener_;
 };
 
 } // namespace mh
