@@ -33,8 +33,9 @@ public:
     void frame(float unscaledDelta);
     void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
     /// Called after the fixed-step hooks of behaviours (the physics step registers here).
-    ListenerId addFixedStepHook(std::function<void()> hook) { return fixedHooks_.addListener(std::move(hook)); }
-    void removeFixedStepHook(ListenerId id) { fixedHooks_.removeListener(id); }
+    [[nodiscard]] Connection addFixedStepHook(std::function<void()> hook) {
+        return fixedHooks_.connect(std::move(hook));
+    }
     /// -1 outside the GUI passes, 0 during the layout pass, 1 during the repaint pass.
     static int guiPass();
 

@@ -120,9 +120,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
     });
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    engine_.removeFixedStepHook(fixedHook_);
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::current() {
     Engine* engine = Engine::tryCurrent();

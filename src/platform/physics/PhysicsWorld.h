@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/physics/Physics.h"
 
 #include <glm/mat4x4.hpp>
@@ -65,7 +66,7 @@ private:
     void dispatchTriggerEnters();
 
     Engine& engine_;
-    int fixedHook_ = 0; // the engine's listener id
+    Connection fixedHook_;
     bool stepping_ = false;
     std::unique_ptr<Impl> impl_;
 };
