@@ -49,15 +49,17 @@ void levelContent(GameObject& level, const DataReader& reader, const nlohmann::j
             chain.Checkpoints.emplace_back(g);
         }
     }
-    if (auto points = reader.points(data, "targets", where); !points.empty())
-        targetChain(level, points, "Target1");
+    GameObject* finish = nullptr;
     if (auto at = reader.point(data, "finish", where)) {
-        GameObject& finish = gate(level, "Finish", "Finish", *at, paint::finish, 16.0f);
-        finish.addComponent<LevelFinishTag>();
-        auto& fx = finish.addComponent<ParticleEffectActive>();
-        fx.particle1 = effect(finish, "particle1", paint::finish);
-        fx.particle2 = effect(finish, "particle2", paint::destination);
+        finish = &gate(level, "Finish", "Finish", *at, paint::finish, 16.0f);
+        finish->addComponent<LevelFinishTag>();
+        auto& fx = finish->addComponent<ParticleEffectActive>();
+        fx.particle1 = effect(*finish, "particle1", paint::finish);
+        fx.particle2 = effect(*finish, "particle2", paint::destination);
     }
+    // Nothing else ends a target chain: its finish waits behind the last target.
+    if (auto points = reader.points(data, "targets", where); !points.empty())
+        targetChain(level, points, "Target1", finish);
     props(level, reader, data, where);
 }
 

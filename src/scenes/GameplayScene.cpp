@@ -41,6 +41,7 @@
 #include "scenes/ShippedTrucks.h"
 #include "scenes/UiBuilders.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mh::gameplay {
@@ -140,22 +141,29 @@ GameObject& gate(GameObject& parent, std::string name, std::string tag, const gl
 }
 
 void targetChain(GameObject& level, const std::vector<glm::vec3>& points,
-                 const std::string& firstTag) {
+                 const std::string& firstTag, GameObject* finish) {
     auto& chain = level.addComponent<LevelTargets>();
     auto& map = level.addChild("Minimap").addComponent<Minimap>();
     Ref<GameObject>* rest[] = {&chain.Target2, &chain.Target3, &chain.Target4,
                                &chain.Target5, &chain.Target6, &chain.Target7,
                                &chain.Target8, &chain.Target9, &chain.Target10};
-    for (std::size_t i = 0; i < points.size() && i < 10; ++i) {
+    // A finish takes the place after the last target, so the last hit reveals it.
+    const std::size_t room = finish ? 9 : 10;
+    const std::size_t count = std::min(points.size(), room);
+    for (std::size_t i = 0; i < count; ++i) {
         std::string tag = i == 0 ? firstTag : "Target" + std::to_string(i + 1);
         GameObject& t =
             gate(level, "Target" + std::to_string(i + 1), tag, points[i], paint::target, 10.0f);
         map.marked.emplace_back(t);
         if (i > 0) *rest[i - 1] = t;
     }
-    if (points.size() > 10)
-        Log::warning("A target chain holds ten targets; " + std::to_string(points.size() - 10) +
-                     " more are left out.");
+    if (finish && count > 0) {
+        *rest[count - 1] = *finish;
+        map.marked.emplace_back(*finish);
+    }
+    if (points.size() > room)
+        Log::warning("A target chain holds " + std::to_string(room) + " targets; " +
+                     std::to_string(points.size() - room) + " more are left out.");
 }
 
 void closesPanel(GameObject& button, GameObject& panel) {

@@ -33,9 +33,10 @@ GameObject& opponent(Scene& scene, std::string name, int index);
 GameObject& gate(GameObject& parent, std::string name, std::string tag, const glm::vec3& position,
                  Color color, float width = 12.0f);
 /// A chain of targets tagged `firstTag`, "Target2", … "Target10" with the LevelTargets that
-/// reveals them one by one and a minimap marking them, under `level`.
+/// reveals them one by one and a minimap marking them, under `level`. A `finish` ends the
+/// chain: it stays hidden until the last target is hit (the chain then holds nine targets).
 void targetChain(GameObject& level, const std::vector<glm::vec3>& points,
-                 const std::string& firstTag);
+                 const std::string& firstTag, GameObject* finish = nullptr);
 /// Static boxes (ramps, rocks, walls) listed under "props".
 void props(GameObject& parent, const DataReader& reader, const nlohmann::json& level,
            const std::string& where);
