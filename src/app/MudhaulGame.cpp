@@ -1,6 +1,7 @@
 #include "app/MudhaulGame.h"
 
 #include "app/HouseAdvertFace.h"
+#include "app/RunFields.h"
 #include "platform/app/Runtime.h"
 #include "platform/store/Prefs.h"
 #include "rewards/CloudClockBuilder.h"
@@ -24,6 +25,7 @@ void MudhaulGame::configure(const RuntimeConfig& config) const {
     rewards.setTimeSources(config.timeSources);
     rewards.useDeviceClock = config.deviceClock || (config.scripted && config.timeSources.empty());
     CloudClockBuilder::reset();
+    resetRunFields();
 }
 
 void MudhaulGame::decorateHouseAdvert(GameObject& overlay) const { buildHouseAdvertFace(overlay); }
