@@ -22,7 +22,8 @@ fs::path gameBinary() {
 }
 
 glm::ivec3 pixel(const mh::RgbaImage& img, int x, int y) {
-    const unsigned char* p = &img.pixels[(std::size_t(y) * std::size_t(img.width) + std::size_t(x)) * 4];
+    const unsigned char* p =
+        &img.pixels[(std::size_t(y) * std::size_t(img.width) + std::size_t(x)) * 4];
     return {p[0], p[1], p[2]};
 }
 

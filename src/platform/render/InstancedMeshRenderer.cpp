@@ -4,6 +4,7 @@
 #include "platform/render/SceneView.h"
 
 #include <cstddef>
+#include <string>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace mh {
@@ -35,7 +36,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const std::string kFragmentShader = std::string(R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -43,43 +44,44 @@ in vec2 vUv;
 uniform vec4 uBaseColor;
 uniform bool uUseTexture;
 uniform sampler2D uTexture;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 fragColor;
-
-const vec3 kToSun = normalize(vec3(-0.45, 0.8, -0.35));
-const vec3 kSunLight = vec3(1.0, 0.95, 0.85) * 0.8;
-const vec3 kSkyAmbient = vec3(0.48, 0.53, 0.62);
-const vec3 kEarthAmbient = vec3(0.30, 0.27, 0.23);
+)") + WorldLighting::kGlsl + R"(
 
 void main() {
     vec3 n = normalize(vNormal);
     vec4 base = uBaseColor * vColor;
     if (uUseTexture) base *= texture(uTexture, vUv);
-    float sun = max(dot(n, kToSun), 0.0);
-    vec3 ambient = mix(kEarthAmbient, kSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 lit = base.rgb * (ambient + kSunLight * sun);
-    float d = length(vWorld - uEye) * uFogDensity;
-    float fog = 1.0 - exp(-d * d);
-    fragColor = vec4(mix(lit, uFogColor, fog), 1.0);
+    fragColor = vec4(worldFog(worldLight(base.rgb, n, vWorld), vWorld), 1.0);
 }
+)";
+
+// Only depth, for the sun's shadow map.
+const char* kCasterVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 iModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kCasterFragmentShader = R"(#version 330 core
+void main() {}
 )";
 
 } // namespace
 
 std::optional<InstancedMeshRenderer> InstancedMeshRenderer::create() {
-    auto program = ShaderProgram::build("meshes", kVertexShader, kFragmentShader);
-    if (!program) return std::nullopt;
-    return InstancedMeshRenderer(std::move(*program));
+    auto program = ShaderProgram::build("meshes", kVertexShader, kFragmentShader.c_str());
+    auto casters = ShaderProgram::build("mesh shadows", kCasterVertexShader, kCasterFragmentShader);
+    if (!program || !casters) return std::nullopt;
+    return InstancedMeshRenderer(std::move(*program), std::move(*casters));
 }
 
-InstancedMeshRenderer::InstancedMeshRenderer(ShaderProgram program)
-    : program_(std::move(program)), instanceBuffer_(gl::makeBuffer()) {
+InstancedMeshRenderer::InstancedMeshRenderer(ShaderProgram program, ShaderProgram casters)
+    : program_(std::move(program)), casters_(std::move(casters)),
+      instanceBuffer_(gl::makeBuffer()) {
+    casterViewProjection_ = casters_.uniform("uViewProjection");
     u_.viewProjection = program_.uniform("uViewProjection");
-    u_.eye = program_.uniform("uEye");
-    u_.fogColor = program_.uniform("uFogColor");
-    u_.fogDensity = program_.uniform("uFogDensity");
+    u_.light = WorldLighting::Uniforms::of(program_);
     u_.baseColor = program_.uniform("uBaseColor");
     u_.useTexture = program_.uniform("uUseTexture");
     u_.texture = program_.uniform("uTexture");
@@ -147,6 +149,65 @@ InstancedMeshRenderer::GpuMesh& InstancedMeshRenderer::gpuMesh(int id, const Mes
     return gpu;
 }
 
+bool InstancedMeshRenderer::uploadInstances() {
+    const auto& instances = batches_.instances();
+    if (instances.empty()) return false;
+    using I = MeshBatchList::InstanceData;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    if (instances.size() > instanceCapacity_) {
+        instanceCapacity_ = instances.size() + instances.size() / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(I)),
+                     nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(I)),
+                    instances.data());
+    return true;
+}
+
+void InstancedMeshRenderer::bindBatch(const GpuMesh& gpu, const MeshBatchList::Batch& batch) {
+    using I = MeshBatchList::InstanceData;
+    glBindVertexArray(gpu.vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    const std::size_t base = batch.first * sizeof(I);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(
+            4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(I),
+            reinterpret_cast<const void*>(base + offsetof(I, model) + column * sizeof(glm::vec4)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(I),
+                          reinterpret_cast<const void*>(base + offsetof(I, tint)));
+}
+
+void InstancedMeshRenderer::drawCasters(const SceneView& view,
+                                        const glm::mat4& lightViewProjection) {
+    if (view.instances.empty()) return;
+    const MeshLibrary& library = MeshLibrary::shared();
+    if (library.generation() != libraryGeneration_) {
+        meshes_.clear();
+        libraryGeneration_ = library.generation();
+    }
+    // What the sun sees near the camera; the camera's own pass sorts its copies again.
+    MeshBatchList::Limits limits;
+    limits.eye = view.eye;
+    limits.maxDistance = view.farClip;
+    batches_.build(view.instances, library, ViewFrustum::fromViewProjection(lightViewProjection),
+                   limits);
+    if (!uploadInstances()) return;
+    glUseProgram(casters_.id());
+    glUniformMatrix4fv(casterViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    for (const MeshBatchList::Batch& batch : batches_.batches()) {
+        const MeshData* mesh = library.mesh(batch.mesh);
+        if (!mesh) continue;
+        GpuMesh& gpu = gpuMesh(batch.mesh, *mesh);
+        bindBatch(gpu, batch);
+        for (const GpuPart& part : gpu.parts)
+            glDrawElementsInstanced(
+                GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(part.firstIndex * sizeof(std::uint32_t)),
+                static_cast<GLsizei>(batch.count));
+    }
+    glBindVertexArray(0);
+}
+
 void InstancedMeshRenderer::draw(const SceneView& view) {
     stats_ = {};
     if (view.instances.empty()) return;
@@ -161,24 +222,11 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
     limits.maxDistance = view.farClip;
     batches_.build(view.instances, library, ViewFrustum::fromViewProjection(viewProjection),
                    limits);
-    const auto& instances = batches_.instances();
-    if (instances.empty()) return;
-
-    using I = MeshBatchList::InstanceData;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
-    if (instances.size() > instanceCapacity_) {
-        instanceCapacity_ = instances.size() + instances.size() / 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(I)),
-                     nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(I)),
-                    instances.data());
+    if (!uploadInstances()) return;
 
     glUseProgram(program_.id());
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(u_.eye, 1, glm::value_ptr(view.eye));
-    glUniform3f(u_.fogColor, view.background.r, view.background.g, view.background.b);
-    glUniform1f(u_.fogDensity, 1.3f / view.farClip); // as the solids fade
+    view.lighting.apply(u_.light, view.eye);
     glUniform1i(u_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
@@ -194,15 +242,7 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
         GpuMesh& gpu = gpuMesh(batch.mesh, *mesh);
         // Outward faces turn clockwise on screen under the left-handed view.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        glBindVertexArray(gpu.vao.get());
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
-        const std::size_t base = batch.first * sizeof(I);
-        for (GLuint column = 0; column < 4; ++column)
-            glVertexAttribPointer(
-                4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(I),
-                reinterpret_cast<const void*>(base + offsetof(I, model) + column * sizeof(glm::vec4)));
-        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(I),
-                              reinterpret_cast<const void*>(base + offsetof(I, tint)));
+        bindBatch(gpu, batch);
         for (const GpuPart& part : gpu.parts) {
             glUniform4fv(u_.baseColor, 1, glm::value_ptr(part.baseColor));
             glUniform1i(u_.useTexture, part.texture >= 0 ? 1 : 0);

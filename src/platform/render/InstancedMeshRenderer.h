@@ -3,6 +3,7 @@
 #include "platform/render/GlResources.h"
 #include "platform/render/MeshBatchList.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/WorldLighting.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,9 @@ public:
 
     /// Draws into the bound framebuffer, depth-tested against what is there.
     void draw(const SceneView& view);
+    /// Only the copies' depth, seen from the sun, with the depth program this renderer keeps;
+    /// into the bound shadow map.
+    void drawCasters(const SceneView& view, const glm::mat4& lightViewProjection);
     const MeshDrawStats& stats() const { return stats_; }
 
 private:
@@ -46,14 +50,21 @@ private:
         std::vector<GpuPart> parts;
     };
     struct Uniforms {
-        GLint viewProjection, eye, fogColor, fogDensity, baseColor, useTexture, texture;
+        GLint viewProjection, baseColor, useTexture, texture;
+        WorldLighting::Uniforms light;
     };
 
-    explicit InstancedMeshRenderer(ShaderProgram program);
+    InstancedMeshRenderer(ShaderProgram program, ShaderProgram casters);
+    /// The batches' copies into the instance buffer; false when there are none.
+    bool uploadInstances();
+    /// Points the per-copy attributes of the mesh's vertex array at the batch.
+    void bindBatch(const GpuMesh& gpu, const MeshBatchList::Batch& batch);
     GpuMesh& gpuMesh(int id, const MeshData& mesh);
     void upload(GpuMesh& gpu, const MeshData& mesh);
 
     ShaderProgram program_;
+    ShaderProgram casters_;
+    GLint casterViewProjection_ = -1;
     Uniforms u_{};
     gl::Buffer instanceBuffer_;
     std::size_t instanceCapacity_ = 0;

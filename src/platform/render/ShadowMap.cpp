@@ -83,7 +83,8 @@ glm::mat4 ShadowMap::begin(const glm::mat4& view, const glm::mat4& projection,
     // Reach back toward the sun far enough for tall casters outside the view.
     const float back = radius + 120.0f;
     light = glm::lookAt(centre + toSun * back, centre, up);
-    const glm::mat4 lightProjection = glm::ortho(-radius, radius, -radius, radius, 0.5f, back + radius);
+    const glm::mat4 lightProjection =
+        glm::ortho(-radius, radius, -radius, radius, 0.5f, back + radius);
     const glm::mat4 viewProjection = lightProjection * light;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());

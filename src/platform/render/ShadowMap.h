@@ -27,10 +27,9 @@ public:
     void end(int windowWidth, int windowHeight);
 
     GLuint texture() const { return depth_.get(); }
-    /// A depth-only program: attribute 0 the position, uniforms uModel and uViewProjection.
-    const ShaderProgram& casterProgram() const { return program_; }
+    /// Between begin() and end() the map's own depth program is in use: attribute 0 the
+    /// position, this uniform the model matrix of each solid.
     GLint modelUniform() const { return model_; }
-    GLint viewProjectionUniform() const { return viewProjection_; }
 
 private:
     explicit ShadowMap(ShaderProgram program);

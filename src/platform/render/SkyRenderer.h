@@ -15,8 +15,7 @@ public:
     static std::optional<SkyRenderer> create();
 
     /// Fills the bound framebuffer's colour; depth is left alone.
-    void draw(const glm::mat4& viewProjection, const glm::vec3& eye,
-              const WorldLighting& lighting);
+    void draw(const glm::mat4& viewProjection, const glm::vec3& eye, const WorldLighting& lighting);
 
 private:
     struct Uniforms {

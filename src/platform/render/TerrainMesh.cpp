@@ -18,10 +18,14 @@ std::array<std::int8_t, 4> packNormal(glm::vec3 n) {
 std::pair<int, int> edgeCell(int e, int k) {
     const int far = TerrainMesh::kChunkCells;
     switch (e) {
-    case 0: return {k, 0};
-    case 1: return {k, far};
-    case 2: return {0, k};
-    default: return {far, k};
+    case 0:
+        return {k, 0};
+    case 1:
+        return {k, far};
+    case 2:
+        return {0, k};
+    default:
+        return {far, k};
     }
 }
 

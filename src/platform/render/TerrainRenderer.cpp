@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstddef>
-#include <glm/matrix.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 #include <string>
 
 namespace mh {
@@ -144,7 +144,6 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
 void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
                            const glm::mat4& viewProjection, const glm::vec3& eye,
                            float drawDistance, const WorldLighting& lighting) {
-    stats_ = {};
     if (!map) return;
     if (map != map_) upload(map);
     glUseProgram(program_.id());
@@ -180,9 +179,6 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
         glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(list.size()), GL_UNSIGNED_INT,
                                  reinterpret_cast<const void*>(levelOffset_[std::size_t(level)]),
                                  c.firstVertex);
-        ++stats_.chunksDrawn;
-        ++stats_.drawCalls;
-        stats_.triangles += (long long)(list.size() / 3);
     }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);

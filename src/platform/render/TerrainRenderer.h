@@ -13,13 +13,6 @@ namespace mh {
 class TerrainMap;
 struct TerrainTextures;
 
-/// What the last terrain draw sent to the GPU.
-struct TerrainDrawStats {
-    int chunksDrawn = 0;
-    int drawCalls = 0;
-    long long triangles = 0;
-};
-
 /// Draws a map's ground: the chunks in view, each at the detail its distance calls for, with
 /// the materials blended by the material image over tiling detail pictures. A map is uploaded
 /// when first drawn and kept until another takes its place.
@@ -30,7 +23,6 @@ public:
 
     void draw(const std::shared_ptr<const TerrainMap>& map, const glm::mat4& viewProjection,
               const glm::vec3& eye, float drawDistance, const WorldLighting& lighting);
-    const TerrainDrawStats& stats() const { return stats_; }
 
 private:
     struct Uniforms {
@@ -49,7 +41,6 @@ private:
     gl::Buffer vertices_, indices_;
     gl::Texture materials_;
     std::array<std::size_t, TerrainMesh::kLevels> levelOffset_{}; // bytes into indices_
-    TerrainDrawStats stats_;
 };
 
 } // namespace mh

@@ -13,10 +13,12 @@ constexpr int N = TerrainTextures::kSize;
 
 /// Tiling noise in -1..1 with `cells` lattice cells across the picture (a power of two).
 float tiled(int x, int y, int cellsX, int cellsY, float layer) {
-    return stb_perlin_noise3(float(x) * float(cellsX) / float(N), float(y) * float(cellsY) / float(N),
-                             layer, cellsX, cellsY, 0);
+    return stb_perlin_noise3(float(x) * float(cellsX) / float(N),
+                             float(y) * float(cellsY) / float(N), layer, cellsX, cellsY, 0);
 }
-float tiled(int x, int y, int cells, float layer) { return tiled(x, y, cells, cells, layer); }
+float tiled(int x, int y, int cells, float layer) {
+    return tiled(x, y, cells, cells, layer);
+}
 
 float fbm(int x, int y, int cells, int octaves, float layer) {
     float sum = 0.0f, amp = 0.5f;
@@ -57,7 +59,9 @@ glm::vec3 rock(int x, int y) {
     return c * (1.0f + 0.4f * broad) * (1.0f - 0.55f * crack);
 }
 
-std::uint8_t byte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t byte(float v) {
+    return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 } // namespace
 
@@ -70,19 +74,19 @@ TerrainTextures TerrainTextures::generate() {
             for (int x = 0; x < N; ++x) {
                 glm::vec3 c = paint[l](x, y);
                 float macro = 0.5f + 0.5f * fbm(x, y, 2, 3, 20.5f + float(l));
-                std::uint8_t* p = &t.layers[((std::size_t(l) * N + std::size_t(y)) * N + std::size_t(x)) * 4];
+                std::uint8_t* p =
+                    &t.layers[((std::size_t(l) * N + std::size_t(y)) * N + std::size_t(x)) * 4];
                 p[0] = byte(c.r);
                 p[1] = byte(c.g);
                 p[2] = byte(c.b);
                 p[3] = byte(macro);
             }
     t.ripples.resize(std::size_t(N) * N * 4);
-    auto height = [](int x, int y) {
-        return fbm((x + N) % N, (y + N) % N, 8, 3, 30.5f);
-    };
+    auto height = [](int x, int y) { return fbm((x + N) % N, (y + N) % N, 8, 3, 30.5f); };
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
-            float dx = height(x + 1, y) - height(x - 1, y), dy = height(x, y + 1) - height(x, y - 1);
+            float dx = height(x + 1, y) - height(x - 1, y),
+                  dy = height(x, y + 1) - height(x, y - 1);
             glm::vec3 n = glm::normalize(glm::vec3(-dx * 6.0f, -dy * 6.0f, 1.0f));
             std::uint8_t* p = &t.ripples[(std::size_t(y) * N + std::size_t(x)) * 4];
             p[0] = byte(n.x * 0.5f + 0.5f);

@@ -92,8 +92,8 @@ void WaterRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     heights_ = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, heights_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, map->samplesX(), map->samplesZ(), 0, GL_RED,
-                 GL_FLOAT, map->heights().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, map->samplesX(), map->samplesZ(), 0, GL_RED, GL_FLOAT,
+                 map->heights().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -110,8 +110,8 @@ void WaterRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1f(u_.level, *map->settings().waterLevel);
     // Sample centres: the heights texture spans the map from its first sample to its last.
-    const glm::vec2 texel = map->settings().size /
-                            glm::vec2(float(map->samplesX() - 1), float(map->samplesZ() - 1));
+    const glm::vec2 texel =
+        map->settings().size / glm::vec2(float(map->samplesX() - 1), float(map->samplesZ() - 1));
     const glm::vec2 origin = map->settings().origin - texel * 0.5f;
     const glm::vec2 size = map->settings().size + texel;
     glUniform2fv(u_.mapOrigin, 1, glm::value_ptr(origin));

@@ -57,9 +57,9 @@ WorldLighting WorldLighting::fromMap(const MapSettings& map) {
 }
 
 WorldLighting::Uniforms WorldLighting::Uniforms::of(const ShaderProgram& p) {
-    return {p.uniform("uEye"),           p.uniform("uToSun"),         p.uniform("uSunColor"),
-            p.uniform("uSkyColor"),      p.uniform("uHorizonColor"),  p.uniform("uGroundAmbient"),
-            p.uniform("uFogDistance"),   p.uniform("uShadowMatrix"),  p.uniform("uShadowMap"),
+    return {p.uniform("uEye"),         p.uniform("uToSun"),        p.uniform("uSunColor"),
+            p.uniform("uSkyColor"),    p.uniform("uHorizonColor"), p.uniform("uGroundAmbient"),
+            p.uniform("uFogDistance"), p.uniform("uShadowMatrix"), p.uniform("uShadowMap"),
             p.uniform("uShadows")};
 }
 

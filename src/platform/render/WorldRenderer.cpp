@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/render/GraphicsSettings.h"
+#include "platform/render/InstancedMeshRenderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/TerrainTextures.h"
@@ -28,8 +29,8 @@ WorldRenderer::WorldRenderer(SkyRenderer sky, TerrainRenderer terrain, WaterRend
     : sky_(std::move(sky)), terrain_(std::move(terrain)), water_(std::move(water)),
       shadows_(std::move(shadows)) {}
 
-void WorldRenderer::drawBefore(const Engine& engine, SceneView& view, const SceneRenderer& casters,
-                               glm::ivec2 windowSize) {
+void WorldRenderer::drawBefore(const Engine& engine, SceneView& view, const SceneRenderer& solids,
+                               InstancedMeshRenderer& meshes, glm::ivec2 windowSize) {
     const Terrain* terrain = engine.findObjectOfType<Terrain>();
     map_ = terrain ? terrain->map : nullptr;
     if (!map_) {
@@ -46,7 +47,8 @@ void WorldRenderer::drawBefore(const Engine& engine, SceneView& view, const Scen
     if (const int size = settings.shadowMapSize(); size > 0) {
         view.lighting.shadowMatrix =
             shadows_.begin(view.view, view.projection, view.lighting.toSun, size);
-        casters.drawCasters(view, shadows_.modelUniform());
+        solids.drawCasters(view, shadows_.modelUniform());
+        meshes.drawCasters(view, view.lighting.shadowMatrix);
         shadows_.end(windowSize.x, windowSize.y);
         view.lighting.shadowTexture = shadows_.texture();
     }

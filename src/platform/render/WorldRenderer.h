@@ -12,6 +12,7 @@
 namespace mh {
 
 class Engine;
+class InstancedMeshRenderer;
 class SceneRenderer;
 struct SceneView;
 
@@ -22,13 +23,12 @@ class WorldRenderer {
 public:
     static std::optional<WorldRenderer> create();
 
-    /// Before the objects: fills the view's light, draws the sky, the shadow casters into the
-    /// sun's map and the ground. Leaves the window's framebuffer bound.
-    void drawBefore(const Engine& engine, SceneView& view, const SceneRenderer& casters,
-                    glm::ivec2 windowSize);
+    /// Before the objects: fills the view's light, draws the sky, the shadow casters (solids
+    /// and file meshes) into the sun's map and the ground. Leaves the window's framebuffer bound.
+    void drawBefore(const Engine& engine, SceneView& view, const SceneRenderer& solids,
+                    InstancedMeshRenderer& meshes, glm::ivec2 windowSize);
     /// After the objects: the water over them.
     void drawAfter(const SceneView& view);
-    const TerrainDrawStats& terrainStats() const { return terrain_.stats(); }
 
 private:
     WorldRenderer(SkyRenderer sky, TerrainRenderer terrain, WaterRenderer water, ShadowMap shadows);

@@ -29,8 +29,10 @@ std::optional<float> drawnHeight(const TerrainMesh& mesh, float x, float z) {
             continue;
         for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
             const glm::vec3& a = mesh.vertices[std::size_t(chunk.firstVertex) + list[i]].position;
-            const glm::vec3& b = mesh.vertices[std::size_t(chunk.firstVertex) + list[i + 1]].position;
-            const glm::vec3& c = mesh.vertices[std::size_t(chunk.firstVertex) + list[i + 2]].position;
+            const glm::vec3& b =
+                mesh.vertices[std::size_t(chunk.firstVertex) + list[i + 1]].position;
+            const glm::vec3& c =
+                mesh.vertices[std::size_t(chunk.firstVertex) + list[i + 2]].position;
             const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
             if (std::abs(area) < 1e-6f) continue; // skirts and the slivers past the edge
             const float u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / area;
