@@ -111,6 +111,7 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
         addItem(item, pixels, size.y);
     ui_.flush(size, atlasTexture_.get());
     glDisable(GL_BLEND);
+    texts_.endFrame();
 }
 
 void Renderer::addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight) {
@@ -142,9 +143,10 @@ void Renderer::addItem(const UiDrawItem& item, const CanvasFit& fit, int windowH
     }
     if (!face_) return;
     const AtlasFace& face = item.typeface == Typeface::Display ? *displayFace_ : *face_;
-    TextLayout layout =
-        TextLayout::arrange(face, item.text, item.fontSize, item.rect, item.alignment);
-    for (const auto& g : layout.glyphs) {
+    const TextLayout& layout =
+        texts_.arrange(face, item.text, item.fontSize, item.rect.size(), item.alignment);
+    for (const auto& laid : layout.glyphs) {
+        const TextLayout::Glyph g{laid.codepoint, laid.pen + item.rect.min};
         const AtlasGlyph* glyph = atlas_.find(face.face(), g.codepoint);
         if (!glyph || glyph->boxMax.x <= glyph->boxMin.x) continue;
         glm::vec2 min = g.pen + glyph->boxMin * layout.fontSize;

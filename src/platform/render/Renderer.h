@@ -7,6 +7,7 @@
 #include "platform/render/RgbaImage.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCache.h"
+#include "platform/render/TextLayoutCache.h"
 #include "platform/render/UiBatcher.h"
 #include "platform/render/WorldRenderer.h"
 
@@ -66,6 +67,7 @@ private:
     /// Points at face_ when the title face is missing.
     std::unique_ptr<AtlasFace> displayFace_;
     gl::Texture atlasTexture_;
+    TextLayoutCache texts_;
 };
 
 } // namespace mh

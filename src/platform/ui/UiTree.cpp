@@ -34,24 +34,43 @@ bool catchesClicks(const GameObject& go) {
     return false;
 }
 
-} // namespace
-
-std::vector<UiElement> UiTree::elements() {
-    std::vector<UiElement> out;
+/// Lays the tree out into `out`, reusing its room: once the buffers have grown to the size of
+/// the screen, a frame's walks allocate nothing.
+void collect(std::vector<UiElement>& out) {
+    out.clear();
     Engine* engine = Engine::tryCurrent();
-    if (!engine) return out;
-    std::vector<Canvas*> canvases = engine->findObjectsOfType<Canvas>();
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    if (!engine) return;
+    static std::vector<Canvas*> canvases;
+    canvases.clear();
+    engine->forEachObject(
+        [list = &canvases](GameObject& go) {
+            if (auto* c = go.getComponent<Canvas>()) list->push_back(c);
+        },
+        false);
+    // Insertion sort: stable like the scene order it keeps among equals, and, unlike
+    // std::stable_sort, it needs no buffer.
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder;
+             --j)
+            std::swap(canvases[j], canvases[j - 1]);
     const UiRect unclipped{{-kUnclipped, -kUnclipped}, {kUnclipped, kUnclipped}};
     for (Canvas* c : canvases)
         walk(c->gameObject(), true, RectTransform::rootLayout(), unclipped, out);
-    return out;
+}
+
+} // namespace
+
+const std::vector<UiElement>& UiTree::elements() {
+    static std::vector<UiElement> drawn;
+    collect(drawn);
+    return drawn;
 }
 
 UiHit UiTree::raycast(glm::vec2 p) {
-    auto all = elements();
+    // A buffer of its own, so a click handled while the draw list walks cannot pull the
+    // elements out from under it.
+    static std::vector<UiElement> all;
+    collect(all);
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         const UiRect& r = it->layout.rect;
         // An element scaled to nothing (still to grow in) has no area to hit.

@@ -29,7 +29,8 @@ struct UiHit {
 /// parents under their children; a nested canvas has its own turn. Later elements lie on top.
 class UiTree {
 public:
-    static std::vector<UiElement> elements();
+    /// Laid out anew at each call, into a buffer that the next call reuses.
+    static const std::vector<UiElement>& elements();
     /// The topmost element catching clicks at a canvas point.
     static UiHit raycast(glm::vec2 canvasPoint);
 };

@@ -63,11 +63,10 @@ float Powertrain::step(const TruckSettings& truck, TruckState& state, float peda
         std::clamp(wheelRpm(state.gear) / std::max(1.0f, box.converterStallRpm), 0.0f, 1.0f);
     const float gain = box.converterMultiplication + (1.0f - box.converterMultiplication) * coupling;
     float torque = throttle * engine.torqueAt(state.engineRpm) * gain * r * box.efficiency;
-    // Off the throttle the engine holds the wheels back, harder the faster it spins, whichever
-    // way the wheels turn (a truck rolling back down a hill in gear drags its engine too).
+    // Off the throttle the engine holds the wheels back, harder the faster it spins.
     const float braking = (1.0f - throttle) * engine.brakingTorque *
                           (state.engineRpm / std::max(1.0f, engine.maxRpm)) * std::abs(r);
-    if (wheelSpeed != 0.0f) torque -= std::copysign(braking, wheelSpeed);
+    if (wheelSpeed * r > 0.0f) torque -= std::copysign(braking, r);
     return torque;
 }
 

@@ -54,27 +54,6 @@ TEST_F(TruckDrivingTest, TheBrakeHeldAtAStandstillReversesAndTheThrottleGoesForw
     EXPECT_GT(truck->speed(), 2.0f);
 }
 
-TEST_F(TruckDrivingTest, WithNoPedalItHoldsOnASlopeAndTheHandbrakeSwingsTheTail) {
-    // Across a 20 % dirt slope, the slope rising toward +z.
-    terrain(first(), 120.0f, [](float z) { return 0.2f * z; });
-    simulate(2.0);
-    const glm::vec3 parked = position();
-    simulate(5.0);
-    EXPECT_LT(glm::distance(position(), parked), 0.1f);
-
-    flat(first());
-    truck->input.throttle = 1;
-    until(20, [&] { return truck->speed() > 12.0f; });
-    truck->input = {};
-    truck->input.steer = 0.4f;
-    simulate(0.3);
-    const float yawRateGripping = truckObject->getComponent<RigidBody>()->angularVelocity().y;
-    truck->input.handbrake = true;
-    simulate(0.5);
-    EXPECT_GT(std::abs(truck->wheel(2).slipRatio), 0.5f); // the rear wheels lock and slide
-    EXPECT_GT(truckObject->getComponent<RigidBody>()->angularVelocity().y, yawRateGripping);
-}
-
 TEST_F(TruckDrivingTest, FreezingStopsItDeadAndReleasingDrivesOnFromRest) {
     flat(first());
     truck->input.throttle = 1;

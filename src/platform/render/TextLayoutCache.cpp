@@ -1,0 +1,45 @@
+#include "platform/render/TextLayoutCache.h"
+
+#include <bit>
+#include <functional>
+
+namespace mh {
+namespace {
+
+std::uint64_t mix(std::uint64_t seed, std::uint64_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
+
+} // namespace
+
+const TextLayout& TextLayoutCache::arrange(const FontMetrics& font, std::string_view text,
+                                           float fontSize, glm::vec2 boxSize,
+                                           TextAlignment alignment) {
+    std::uint64_t key = std::hash<std::string_view>{}(text);
+    key = mix(key, reinterpret_cast<std::uintptr_t>(&font));
+    key = mix(key, std::bit_cast<std::uint32_t>(fontSize));
+    key = mix(key, std::bit_cast<std::uint32_t>(boxSize.x));
+    key = mix(key, std::bit_cast<std::uint32_t>(boxSize.y));
+    key = mix(key, static_cast<std::uint64_t>(alignment));
+    Entry& e = entries_[key];
+    e.lastUsed = frame_;
+    // A different text under the same key (a hash collision) takes the place over.
+    if (e.font == &font && e.fontSize == fontSize && e.boxSize == boxSize &&
+        e.alignment == alignment && e.text == text)
+        return e.layout;
+    e.text.assign(text);
+    e.font = &font;
+    e.fontSize = fontSize;
+    e.boxSize = boxSize;
+    e.alignment = alignment;
+    e.layout = TextLayout::arrange(font, text, fontSize, {{0.0f, 0.0f}, boxSize}, alignment);
+    ++made_;
+    return e.layout;
+}
+
+void TextLayoutCache::endFrame() {
+    ++frame_;
+    std::erase_if(entries_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeptFrames; });
+}
+
+} // namespace mh

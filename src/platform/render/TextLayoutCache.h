@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/TextLayout.h"
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace mh {
+
+/// Laid-out texts kept from frame to frame, so a text is decoded and broken into lines only
+/// when it, its size, its box's size or its alignment changes, not every frame. Layouts are
+/// made in a box whose lower left corner is the origin: add the box's corner to each pen.
+class TextLayoutCache {
+public:
+    /// Frames a layout is kept without being asked for (a panel shown again soon finds it).
+    static constexpr std::uint64_t kKeptFrames = 120;
+
+    const TextLayout& arrange(const FontMetrics& font, std::string_view text, float fontSize,
+                              glm::vec2 boxSize, TextAlignment alignment);
+    /// Ends a frame: forgets the layouts that have not been asked for in a while.
+    void endFrame();
+
+    std::size_t size() const { return entries_.size(); }
+    /// Layouts made so far (each change of a text makes one).
+    std::uint64_t layoutsMade() const { return made_; }
+
+private:
+    struct Entry {
+        std::string text;
+        const FontMetrics* font = nullptr;
+        float fontSize = 0.0f;
+        glm::vec2 boxSize{0.0f};
+        TextAlignment alignment = TextAlignment::MiddleCenter;
+        TextLayout layout;
+        std::uint64_t lastUsed = 0;
+    };
+
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t made_ = 0;
+};
+
+} // namespace mh

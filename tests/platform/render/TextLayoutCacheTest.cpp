@@ -1,0 +1,57 @@
+#include "platform/render/TextLayoutCache.h"
+
+#include <gtest/gtest.h>
+
+namespace mh {
+namespace {
+
+class HalfEmFont final : public FontMetrics {
+public:
+    float ascent() const override { return 0.8f; }
+    float descent() const override { return -0.2f; }
+    float lineGap() const override { return 0.2f; }
+    bool hasGlyph(char32_t) const override { return true; }
+    float advance(char32_t) const override { return 0.5f; }
+    float kerning(char32_t, char32_t) const override { return 0.0f; }
+};
+
+TEST(TextLayoutCache, LaysATextOutOnlyWhenItChanges) {
+    HalfEmFont font;
+    TextLayoutCache cache;
+    const glm::vec2 box{200, 50};
+    const TextLayout& first = cache.arrange(font, "01:30", 20, box, TextAlignment::MiddleCenter);
+    const TextLayout expected =
+        TextLayout::arrange(font, "01:30", 20, {{0, 0}, box}, TextAlignment::MiddleCenter);
+    ASSERT_EQ(first.glyphs.size(), expected.glyphs.size());
+    for (std::size_t i = 0; i < expected.glyphs.size(); ++i)
+        EXPECT_EQ(first.glyphs[i].pen, expected.glyphs[i].pen);
+
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.arrange(font, "01:30", 20, box, TextAlignment::MiddleCenter);
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.layoutsMade(), 1u) << "an unchanged text is laid out once";
+
+    // Each change is a new layout: the text, its size, its box, its alignment.
+    cache.arrange(font, "01:29", 20, box, TextAlignment::MiddleCenter);
+    cache.arrange(font, "01:29", 24, box, TextAlignment::MiddleCenter);
+    cache.arrange(font, "01:29", 24, {100, 50}, TextAlignment::MiddleCenter);
+    cache.arrange(font, "01:29", 24, {100, 50}, TextAlignment::UpperLeft);
+    EXPECT_EQ(cache.layoutsMade(), 5u);
+}
+
+TEST(TextLayoutCache, ForgetsWhatIsNoLongerShown) {
+    HalfEmFont font;
+    TextLayoutCache cache;
+    cache.arrange(font, "PAUSED", 30, {300, 60}, TextAlignment::MiddleCenter);
+    for (std::uint64_t f = 0; f <= TextLayoutCache::kKeptFrames; ++f) {
+        cache.arrange(font, "GO", 30, {300, 60}, TextAlignment::MiddleCenter);
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.size(), 1u);
+    cache.arrange(font, "PAUSED", 30, {300, 60}, TextAlignment::MiddleCenter);
+    EXPECT_EQ(cache.layoutsMade(), 3u) << "a text shown again after a long while is laid out anew";
+}
+
+} // namespace
+} // namespace mh
