@@ -35,7 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Depends from the libraries the binary really links (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Read at run time, so no linked library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-league-spartan")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-comfortaa")
 # Sound and the world-time lookup want these beyond what is linked.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, libopenal-data")
 set(CPACK_STRIP_FILES ON)
