@@ -48,10 +48,20 @@ std::optional<DateTime> readAnswer(const std::string& body, const std::string& t
         error = "the answer carries no currentDateTime or datetime";
         return std::nullopt;
     }
-    auto date = parseWithPattern(text, timeFormat);
+    bool outOfRange = false;
+    auto date = parseWithPattern(text, timeFormat, &outOfRange);
     if (!date) {
-        error =
-            "the date-time " + quoted(text) + " does not match the pattern " + quoted(timeFormat);
+        error = outOfRange ? "the date-time " + quoted(text) + " is out of range"
+                           : "the date-time " + quoted(text) + " does not match the pattern " +
+                                 quoted(timeFormat);
+        return std::nullopt;
+    }
+    // A clock before the game existed, or centuries ahead, is a broken or hostile service: trusted,
+    // it would hand out every reward between the last claim and then.
+    static const DateTime earliest = *DateTime::fromOffset({2024, 1, 1}, 0);
+    static const DateTime latest = *DateTime::fromOffset({2200, 1, 1}, 0);
+    if (*date < earliest || *date >= latest) {
+        error = "the date-time " + quoted(text) + " is out of range (2024 to 2199)";
         return std::nullopt;
     }
     return date;

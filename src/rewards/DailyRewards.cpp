@@ -7,7 +7,6 @@
 #include "state/PrefKeys.h"
 #include "state/RewardFold.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace mh {
@@ -76,7 +75,13 @@ void DailyRewards::CheckRewards() {
     }
     lastRewardTime = *parsed;
     TimeSpan since = (now + debugTime) - lastRewardTime;
-    long long days = std::llabs(since.ticks()) / TimeSpan::kTicksPerDay;
+    // A clock set back before the last claim earns nothing and keeps the run: counted either
+    // way, a clock switched between two dates would earn a day on every start.
+    if (since.ticks() < 0) {
+        availableReward = 0;
+        return;
+    }
+    long long days = since.ticks() / TimeSpan::kTicksPerDay;
     if (days == 0) {
         availableReward = 0;
         Log::info("TimeCountHeare...");

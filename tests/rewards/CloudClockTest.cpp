@@ -105,6 +105,11 @@ TEST_F(CloudClockTest, AnAnswerWithoutAUsableDateTimeFailsItsSourceOnceAndTheNex
         {"/bad-date", "the date-time \"01/05/2024 13:45\" does not match the pattern "
                       "\"yyyy-MM-dd'T'HH:mm:ss.ffffffzzz\""},
         {"/empty-body", "the answer is empty"},
+        {"/not-a-day", "the date-time \"2024-13-01T13:45:30.123456+00:00\" is out of range"},
+        {"/too-early",
+         "the date-time \"1999-05-01T13:45:30.123456+00:00\" is out of range (2024 to 2199)"},
+        {"/too-late",
+         "the date-time \"2999-05-01T13:45:30.123456+00:00\" is out of range (2024 to 2199)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -103,6 +103,23 @@ TEST_F(DailyRewardsTest, TheClaimableDayFollowsTheTimeSinceTheLastClaim) {
     EXPECT_EQ(entries[2]->imageRewardBackground->color, entries[2]->colorUnclaimed);
 }
 
+TEST_F(DailyRewardsTest, AClockSetBackBeforeTheLastClaimEarnsNothingAndKeepsTheRun) {
+    // Switching the clock between two dates a day apart once earned a day on every start.
+    for (TimeSpan back : {TimeSpan::fromHours(1), TimeSpan::fromHours(30), TimeSpan::fromDays(5)}) {
+        SCOPED_TRACE(back.totalHours());
+        relaunch();
+        Prefs::setInt(prefkeys::LastReward, 3);
+        Prefs::setString(prefkeys::LastRewardTime, claimedAgo(TimeSpan{} - back));
+        openMenu();
+        EXPECT_EQ(rig.daily->availableReward, 0);
+        EXPECT_EQ(rig.daily->lastReward, 3);
+        EXPECT_FALSE(claimShown());
+        rig.dailyUi->Claim();
+        EXPECT_EQ(Prefs::getInt(prefkeys::LastReward), 3);
+        EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 0);
+    }
+}
+
 TEST_F(DailyRewardsTest, TheCountdownTurnsIntoTheCallToClaimWhenTheDayComes) {
     Prefs::setInt(prefkeys::LastReward, 1);
     Prefs::setString(prefkeys::LastRewardTime,

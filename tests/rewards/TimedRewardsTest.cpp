@@ -40,6 +40,19 @@ TEST_F(TimedRewardsTest, ComingBackAfterNinetyMinutesTheRewardIsReady) {
     EXPECT_TRUE(claim().interactable);
 }
 
+TEST_F(TimedRewardsTest, AClockSetBackBeforeTheIntervalStartEarnsNothingAndKeepsTheStart) {
+    const std::string start = claimedAgo(TimeSpan{} - TimeSpan::fromDays(1));
+    Prefs::setString(prefkeys::TimedRewardsTime, start);
+    openMenu();
+    EXPECT_FALSE(rig.timed->canClaim);
+    EXPECT_FALSE(claim().interactable);
+    simulate(1.0);
+    auto stored = parseRoundTrip(Prefs::getString(prefkeys::TimedRewardsTime));
+    ASSERT_TRUE(stored);
+    EXPECT_LT(std::abs((*stored - *parseRoundTrip(start)).totalSeconds()), 1e-3);
+    EXPECT_FALSE(rig.timed->canClaim);
+}
+
 TEST_F(TimedRewardsTest, TheClaimButtonGivesTheOnlyRewardOrOpensThePickPanelOrDrawsOne) {
     const std::vector<Reward> three{
         {"Coins", 10, "coin"}, {"Coins", 20, "coin"}, {"Gems", 30, "gem"}};

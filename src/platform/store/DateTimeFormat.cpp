@@ -150,7 +150,8 @@ std::optional<int> readOffset(std::string_view text, std::size_t& at, int run, b
     return sign * (*hours * 60 + minutes);
 }
 
-std::optional<DateTime> match(std::string_view text, const Pattern& pattern) {
+std::optional<DateTime> match(std::string_view text, const Pattern& pattern,
+                              bool* outOfRange = nullptr) {
     CivilTime fields;
     std::optional<int> offset;
     std::size_t at = 0;
@@ -199,7 +200,10 @@ std::optional<DateTime> match(std::string_view text, const Pattern& pattern) {
         }
     }
     if (at != text.size()) return std::nullopt;
-    return offset ? DateTime::fromOffset(fields, *offset) : DateTime::fromLocal(fields);
+    std::optional<DateTime> date =
+        offset ? DateTime::fromOffset(fields, *offset) : DateTime::fromLocal(fields);
+    if (!date && outOfRange) *outOfRange = true;
+    return date;
 }
 
 } // namespace
@@ -220,10 +224,12 @@ std::optional<DateTime> parseRoundTrip(std::string_view text) {
     return match(text, roundTrip);
 }
 
-std::optional<DateTime> parseWithPattern(std::string_view text, std::string_view pattern) {
+std::optional<DateTime> parseWithPattern(std::string_view text, std::string_view pattern,
+                                         bool* outOfRange) {
+    if (outOfRange) *outOfRange = false;
     const std::optional<Pattern> compiled = compile(pattern, true);
     if (!compiled) return std::nullopt;
-    return match(text, *compiled);
+    return match(text, *compiled, outOfRange);
 }
 
 } // namespace mh

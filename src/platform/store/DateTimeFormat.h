@@ -25,6 +25,9 @@ std::optional<DateTime> parseRoundTrip(std::string_view text);
 /// character stand for themselves, as does every other character. The whole text must match,
 /// in ASCII digits whatever the device language. Without an offset the text is local time;
 /// date fields the pattern lacks read as 0001-01-01. An unusable pattern logs an error.
-std::optional<DateTime> parseWithPattern(std::string_view text, std::string_view pattern);
+/// `outOfRange`, when given, tells a text that matches but names no moment of the calendar
+/// (month 13, 30 February, an offset beyond 14 h) from one that does not match.
+std::optional<DateTime> parseWithPattern(std::string_view text, std::string_view pattern,
+                                         bool* outOfRange = nullptr);
 
 } // namespace mh
