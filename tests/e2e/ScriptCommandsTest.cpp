@@ -51,5 +51,20 @@ expect text TotalSCore 75
     EXPECT_NE(r.output.find("FAIL line 9: usage: expect text NAME \"TEXT\""), std::string::npos);
 }
 
+TEST(ScriptCommandsTest, NumbersThatAreNotFiniteOrWouldOverflowAreRefused) {
+    // Each would once have been cast to frames, ticks or a float past its range.
+    const char* lines[] = {"seconds nan",        "seconds inf",       "seconds 1e300",
+                           "realtime nan",       "axis Vertical nan", "axis Vertical 1e300",
+                           "clock advance nan",  "clock advance 1e300", "expect timescale nan",
+                           "frames 99999999999999999999"};
+    std::string script = "load Menu\n";
+    for (const char* line : lines)
+        script += std::string(line) + "\n";
+    script += "seconds 0.5\nexpect scene Menu\n";
+    auto r = runScript(script);
+    EXPECT_EQ(r.failed, static_cast<int>(std::size(lines))) << r.output;
+    EXPECT_EQ(r.passed, 1) << r.output; // and the session went on
+}
+
 } // namespace
 } // namespace mh::test

@@ -12,6 +12,7 @@
 #include "platform/render/AssetPaths.h"
 #include "platform/render/DataDirectory.h"
 #include "platform/services/Links.h"
+#include "platform/store/SaveLock.h"
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -42,7 +43,7 @@ private:
     Connection sink_;
 };
 
-int runScript(const AppOptions& options, const Game& game) {
+int runScript(const AppOptions& options, const Game& game, const LogCapture& log) {
     std::ifstream file(*options.script);
     if (!file) {
         std::cerr << "Cannot read the script " << options.script->string() << "\n";
@@ -50,7 +51,7 @@ int runScript(const AppOptions& options, const Game& game) {
     }
     Log::setEcho(false);
     Runtime runtime(game, runtimeConfigFor(options));
-    ScriptRunner runner(runtime, options.step, std::cout);
+    ScriptRunner runner(runtime, options.step, std::cout, log);
     return runner.run(file) == 0 ? 0 : 1;
 }
 
@@ -129,12 +130,22 @@ std::optional<int> App::parseCommandLine(int argc, const char* const* argv, AppO
 }
 
 int App::main(int argc, char** argv, const Game& game) {
+    // A script's "expect log" sees every line of the run, those of start-up included.
+    std::optional<LogCapture> startLog(std::in_place);
     AppOptions options;
     if (auto status = parseCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
 
     if (!options.rateUrl.empty()) Links::settings().rateUrl = options.rateUrl;
     if (!options.moreGamesUrl.empty()) Links::settings().moreGamesUrl = options.moreGamesUrl;
     LogFile logFile(options.logFile);
+    if (!options.script) startLog.reset();
+
+    // Two games on one save would each write back what they loaded over the other's progress.
+    std::optional<SaveLock> saveLock;
+    if (const std::filesystem::path save = runtimeConfigFor(options).prefsPath; !save.empty()) {
+        saveLock = SaveLock::acquire(save);
+        if (!saveLock) return 3;
+    }
 
     DataDirectorySearch data = findDataDirectory(DataDirectoryPlaces::forThisProcess(options.dataDir));
     if (!data.ok()) {
@@ -148,7 +159,7 @@ int App::main(int argc, char** argv, const Game& game) {
     const bool played = !options.script && !options.headless && !options.profile;
     Random::seed(options.seed.value_or(played ? std::random_device{}() : 1u));
 
-    if (options.script) return runScript(options, game);
+    if (options.script) return runScript(options, game, *startLog);
     if (options.profile) return runProfile(options, game);
     if (!options.headless) return runWindowed(options, game);
     if (options.screenshot || options.scene)

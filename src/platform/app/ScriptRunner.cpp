@@ -52,6 +52,20 @@ std::optional<double> parseDouble(const std::string& s) {
     return std::nullopt;
 }
 
+/// A finite number within [least, most]: beyond that a cast to frames, ticks or a float would
+/// overflow.
+std::optional<double> parseDoubleIn(const std::string& s, double least, double most) {
+    auto v = parseDouble(s);
+    if (v && *v >= least && *v <= most) return v;
+    return std::nullopt;
+}
+
+// A day of play is more than any script needs; the bound keeps frame counts well inside a long.
+constexpr double kMaxScriptSeconds = 86400.0;
+// Ten thousand years, well inside what a time span holds.
+constexpr double kMaxClockStepSeconds = 3.2e11;
+constexpr double kMaxAxisValue = 1000.0;
+
 std::optional<bool> parseBool(const std::string& s) {
     if (s == "true") return true;
     if (s == "false") return false;
@@ -74,8 +88,9 @@ std::string describePref(const PrefsStore& store, const std::string& key) {
 
 } // namespace
 
-ScriptRunner::ScriptRunner(Runtime& runtime, float step, std::ostream& out)
-    : runtime_(runtime), step_(step), out_(out) {}
+ScriptRunner::ScriptRunner(Runtime& runtime, float step, std::ostream& out,
+                           const LogCapture& log)
+    : runtime_(runtime), step_(step), out_(out), log_(log) {}
 
 const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands() {
     static const std::map<std::string, Command> table{
@@ -183,14 +198,14 @@ void ScriptRunner::cmdFrames(const Args& a) {
 }
 
 void ScriptRunner::cmdSeconds(const Args& a) {
-    auto s = a.size() == 2 ? parseDouble(a[1].text) : std::nullopt;
-    if (!s || *s < 0) return fail("usage: seconds S");
+    auto s = a.size() == 2 ? parseDoubleIn(a[1].text, 0.0, kMaxScriptSeconds) : std::nullopt;
+    if (!s) return fail("usage: seconds S (0 to 86400)");
     advanceFrames(static_cast<long>(std::ceil(*s / step_ - 1e-9)));
 }
 
 void ScriptRunner::cmdRealtime(const Args& a) {
-    auto s = a.size() == 2 ? parseDouble(a[1].text) : std::nullopt;
-    if (!s || *s < 0) return fail("usage: realtime S");
+    auto s = a.size() == 2 ? parseDoubleIn(a[1].text, 0.0, kMaxScriptSeconds) : std::nullopt;
+    if (!s) return fail("usage: realtime S (0 to 86400)");
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     auto last = start;
@@ -272,8 +287,8 @@ void ScriptRunner::cmdKey(const Args& a) {
 }
 
 void ScriptRunner::cmdAxis(const Args& a) {
-    auto v = a.size() == 3 ? parseDouble(a[2].text) : std::nullopt;
-    if (!v) return fail("usage: axis NAME VALUE");
+    auto v = a.size() == 3 ? parseDoubleIn(a[2].text, -kMaxAxisValue, kMaxAxisValue) : std::nullopt;
+    if (!v) return fail("usage: axis NAME VALUE (-1000 to 1000)");
     Input::holdAxis(a[1].text, static_cast<float>(*v));
 }
 
@@ -307,8 +322,8 @@ void ScriptRunner::cmdClock(const Args& a) {
         return DeviceClock::set(*t);
     }
     if (a.size() == 3 && a[1].text == "advance") {
-        auto s = parseDouble(a[2].text);
-        if (!s) return fail("clock advance: not a number of seconds: " + a[2].text);
+        auto s = parseDoubleIn(a[2].text, -kMaxClockStepSeconds, kMaxClockStepSeconds);
+        if (!s) return fail("clock advance: not a number of seconds within 10000 years: " + a[2].text);
         return DeviceClock::advance(TimeSpan::fromSeconds(*s));
     }
     fail("usage: clock set ISO-DATE-TIME | clock advance S");
@@ -433,7 +448,7 @@ void ScriptRunner::expectAds(const Args& a) {
 }
 
 void ScriptRunner::expectTimescale(const Args& a) {
-    auto x = a.size() == 3 ? parseDouble(a[2].text) : std::nullopt;
+    auto x = a.size() == 3 ? parseDoubleIn(a[2].text, 0.0, kMaxAxisValue) : std::nullopt;
     if (!x) return fail("usage: expect timescale X");
     float found = Time::timeScale();
     std::ostringstream f;

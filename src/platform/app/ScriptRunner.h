@@ -18,7 +18,9 @@ class Runtime;
 /// "PASS line N: ..." / "FAIL line N: ...", then "N passed, M failed".
 class ScriptRunner {
 public:
-    ScriptRunner(Runtime& runtime, float step, std::ostream& out);
+    /// `log` is a capture begun before the runtime came up, so `expect log` also sees what the
+    /// store and the services logged while they opened.
+    ScriptRunner(Runtime& runtime, float step, std::ostream& out, const LogCapture& log);
 
     /// Runs every line; returns the number of failed checks.
     int run(std::istream& script);
@@ -70,7 +72,7 @@ private:
     Runtime& runtime_;
     float step_;
     std::ostream& out_;
-    LogCapture log_;
+    const LogCapture& log_;
     std::size_t logCursor_ = 0;
     int line_ = 0;
     int passed_ = 0;

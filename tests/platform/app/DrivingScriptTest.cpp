@@ -149,11 +149,12 @@ std::uint64_t driveAndHash(const std::string& script) {
     {
         RuntimeConfig config;
         config.scripted = true;
+        LogCapture log;
         const MudhaulGame game;
         Runtime runtime(game, config);
         std::ostringstream out;
         std::istringstream in(script);
-        ScriptRunner runner(runtime, 1.0f / 60.0f, out);
+        ScriptRunner runner(runtime, 1.0f / 60.0f, out, log);
         runner.run(in);
         EXPECT_EQ(runner.failed(), 0) << out.str();
         auto mix = [&](const void* data, std::size_t size) {

@@ -26,9 +26,10 @@ ScriptResult runScript(const std::string& script, const std::string& prefsPath,
     std::istringstream in(script);
     ScriptResult result;
     {
+        LogCapture log; // before the runtime, as the game's own run captures from its start
         const MudhaulGame game;
         Runtime runtime(game, config);
-        ScriptRunner runner(runtime, 1.0f / 60.0f, out);
+        ScriptRunner runner(runtime, 1.0f / 60.0f, out, log);
         runner.run(in);
         result.failed = runner.failed();
         result.passed = runner.passed();
