@@ -4,6 +4,7 @@
 #include "platform/math/Rotation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ConvexHullCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/MeshLibrary.h"
@@ -34,7 +35,12 @@ void addCollider(GameObject& go, PropCollider kind, const MeshData& mesh) {
         c.center = mesh.boundsCenter();
         return;
     }
-    case PropCollider::Hull:
+    case PropCollider::Hull: {
+        auto& c = go.addComponent<ConvexHullCollider>();
+        c.points.reserve(mesh.vertices.size());
+        for (const MeshData::Vertex& v : mesh.vertices) c.points.push_back(v.position);
+        return;
+    }
     case PropCollider::Mesh: {
         // Still props only, so the drawn triangles serve as the solid shape.
         auto& c = go.addComponent<MeshCollider>();

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ConvexHullCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/SphereCollider.h"
@@ -39,6 +40,21 @@ std::unique_ptr<btCollisionShape> meshShape(const MeshCollider& m, const glm::ve
     auto shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
     shape->setLocalScaling(toBt(glm::abs(scale)));
     e.mesh = std::move(mesh);
+    return shape;
+}
+
+std::unique_ptr<btCollisionShape> hullShape(const ConvexHullCollider& h, const glm::vec3& scale) {
+    if (h.points.size() < 4) {
+        Log::error(where(h) + " has " + std::to_string(h.points.size()) +
+                   " points; a hull needs at least 4, so it collides with nothing.");
+        return nullptr;
+    }
+    auto shape = std::make_unique<btConvexHullShape>();
+    for (const glm::vec3& p : h.points)
+        shape->addPoint(toBt(p), false);
+    shape->recalcLocalAabb();
+    shape->optimizeConvexHull();
+    shape->setLocalScaling(toBt(glm::abs(scale)));
     return shape;
 }
 
@@ -108,6 +124,8 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider& collider, const glm:
             return std::make_unique<btCapsuleShapeZ>(r, cylinder);
         }
     }
+    if (auto* hull = dynamic_cast<const ConvexHullCollider*>(&collider))
+        return hullShape(*hull, scale);
     if (auto* mesh = dynamic_cast<const MeshCollider*>(&collider))
         return meshShape(*mesh, scale, entry);
     if (auto* terrain = dynamic_cast<const TerrainCollider*>(&collider))
