@@ -55,7 +55,8 @@ void BM_OurVehicleWorldStep(benchmark::State& state) {
         t.samplesX = t.samplesZ = kSamples;
         t.size = {kSize, kSize};
         for (int z = 0; z < kSamples; ++z)
-            for (int x = 0; x < kSamples; ++x) t.heights.push_back(heightAt(x, z));
+            for (int x = 0; x < kSamples; ++x)
+                t.heights.push_back(heightAt(x, z));
         for (int i = 0; i < kProps; ++i) {
             GameObject& p = s.createObject("Prop");
             p.transform().setPosition(propAt(i) + glm::vec3(0, 4, 0));
@@ -79,8 +80,10 @@ void BM_OurVehicleWorldStep(benchmark::State& state) {
     Engine engine(registry);
     engine.loadSceneNow("Bench");
     const float step = Time::fixedDeltaTime();
-    for (int i = 0; i < 120; ++i) engine.frame(step);
-    for (auto _ : state) engine.frame(step);
+    for (int i = 0; i < 120; ++i)
+        engine.frame(step);
+    for (auto _ : state)
+        engine.frame(step);
 }
 
 struct FloorWorld {
@@ -103,7 +106,8 @@ struct FloorWorld {
         world.setGravity({0, -9.81f, 0});
         broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
         for (int z = 0; z < kSamples; ++z)
-            for (int x = 0; x < kSamples; ++x) heights.push_back(heightAt(x, z));
+            for (int x = 0; x < kSamples; ++x)
+                heights.push_back(heightAt(x, z));
         auto field = std::make_unique<btHeightfieldTerrainShape>(
             kSamples, kSamples, heights.data(), 1.0f, -3.0f, 3.0f, 1, PHY_FLOAT, false);
         const float spacing = kSize / float(kSamples - 1);
@@ -120,7 +124,8 @@ struct FloorWorld {
                                              {triggerAt(i).x, triggerAt(i).y, triggerAt(i).z}));
             g->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
             world.addCollisionObject(g.get(), btBroadphaseProxy::SensorTrigger,
-                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::SensorTrigger);
+                                     btBroadphaseProxy::AllFilter ^
+                                         btBroadphaseProxy::SensorTrigger);
             ghosts.push_back(std::move(g));
         }
         // The same springs as our default truck, so the floor's chassis rides as high as ours.
@@ -129,13 +134,18 @@ struct FloorWorld {
         tuning.m_suspensionDamping = truck.wheel.damping / truck.mass;
         tuning.m_suspensionCompression = truck.wheel.damping / truck.mass;
         tuning.m_maxSuspensionForce = 1e6f;
-        for (int i = 0; i < kTrucks; ++i) addVehicle(truck, truckAt(i));
+        for (int i = 0; i < kTrucks; ++i)
+            addVehicle(truck, truckAt(i));
     }
     ~FloorWorld() {
-        for (auto& v : vehicles) world.removeVehicle(v.get());
-        for (auto& b : bodies) world.removeRigidBody(b.get());
-        for (auto& g : ghosts) world.removeCollisionObject(g.get());
-        for (auto& s : statics) world.removeCollisionObject(s.get());
+        for (auto& v : vehicles)
+            world.removeVehicle(v.get());
+        for (auto& b : bodies)
+            world.removeRigidBody(b.get());
+        for (auto& g : ghosts)
+            world.removeCollisionObject(g.get());
+        for (auto& s : statics)
+            world.removeCollisionObject(s.get());
     }
     void addStatic(std::unique_ptr<btCollisionShape> shape, const btVector3& at) {
         auto co = std::make_unique<btCollisionObject>();

@@ -67,8 +67,8 @@ struct GroundRay : btBroadphaseRayCallback {
             return true;
         const btCollisionShape* shape = co->getCollisionShape();
         if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            auto hit = rayBox(*static_cast<const btBoxShape*>(shape), co->getWorldTransform(),
-                              from, to);
+            auto hit =
+                rayBox(*static_cast<const btBoxShape*>(shape), co->getWorldTransform(), from, to);
             if (hit && hit->first < fraction) {
                 fraction = hit->first;
                 normal = hit->second;

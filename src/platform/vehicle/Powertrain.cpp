@@ -17,8 +17,8 @@ float Powertrain::ratio(const TransmissionSettings& box, int gear) {
     return box.gearRatios[std::size_t(gear - 1)] * box.finalDrive;
 }
 
-float Powertrain::step(const TruckSettings& truck, TruckState& state, float pedal,
-                       float wheelSpeed, float dt) {
+float Powertrain::step(const TruckSettings& truck, TruckState& state, float pedal, float wheelSpeed,
+                       float dt) {
     const EngineSettings& engine = truck.engine;
     const TransmissionSettings& box = truck.transmission;
     const int gears = int(box.gearRatios.size());
@@ -61,12 +61,14 @@ float Powertrain::step(const TruckSettings& truck, TruckState& state, float peda
     const float r = ratio(box, state.gear);
     const float coupling =
         std::clamp(wheelRpm(state.gear) / std::max(1.0f, box.converterStallRpm), 0.0f, 1.0f);
-    const float gain = box.converterMultiplication + (1.0f - box.converterMultiplication) * coupling;
+    const float gain =
+        box.converterMultiplication + (1.0f - box.converterMultiplication) * coupling;
     float torque = throttle * engine.torqueAt(state.engineRpm) * gain * r * box.efficiency;
-    // Off the throttle the engine holds the wheels back, harder the faster it spins.
+    // Off the throttle the engine holds the wheels back, harder the faster it spins, whichever
+    // way the wheels turn (a truck rolling back down a hill in gear drags its engine too).
     const float braking = (1.0f - throttle) * engine.brakingTorque *
                           (state.engineRpm / std::max(1.0f, engine.maxRpm)) * std::abs(r);
-    if (wheelSpeed * r > 0.0f) torque -= std::copysign(braking, r);
+    if (wheelSpeed != 0.0f) torque -= std::copysign(braking, wheelSpeed);
     return torque;
 }
 

@@ -13,8 +13,8 @@ public:
     /// the torque in Nm on all driven wheels together, positive driving forward. `pedal` is
     /// the accelerator 0..1 in the current direction of travel; `wheelSpeed` the driven
     /// wheels' mean rad/s.
-    static float step(const TruckSettings& truck, TruckState& state, float pedal,
-                      float wheelSpeed, float dt);
+    static float step(const TruckSettings& truck, TruckState& state, float pedal, float wheelSpeed,
+                      float dt);
     /// The overall ratio from engine to wheels in `gear` (negative in reverse, 0 in neutral).
     static float ratio(const TransmissionSettings& box, int gear);
 };

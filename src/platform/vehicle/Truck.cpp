@@ -21,12 +21,16 @@ namespace {
 
 constexpr float kAirDensity = 1.2f;        // kg/m³
 constexpr float kSlowSpeed = 0.5f;         // m/s: slips are measured against at least this
-constexpr float kStandstill = 0.4f;        // m/s: below, no pedal holds the truck where it is
+constexpr float kStandstill = 1.0f;        // m/s: below, no pedal holds the truck where it is
 constexpr float kBumpStopStiffness = 8.0f; // times the spring, once the travel is used up
 constexpr float kMaxSinking = 0.4f;        // m the ray reaches below a wheel for soft ground
 
-bool isFront(int i) { return i < 2; }
-bool isLeft(int i) { return i % 2 == 0; }
+bool isFront(int i) {
+    return i < 2;
+}
+bool isLeft(int i) {
+    return i % 2 == 0;
+}
 
 float wheelInertia(const WheelSettings& w) {
     return std::max(0.5f, 0.5f * w.mass * w.radius * w.radius);
@@ -132,7 +136,8 @@ void Truck::fixedUpdate() {
     const float inertia = wheelInertia(ws);
 
     // Steering: less lock the faster the truck goes, turned in at a steady rate.
-    const float fade = std::clamp(std::abs(forwardSpeed) / std::max(1.0f, s.steerFadeSpeed), 0.0f, 1.0f);
+    const float fade =
+        std::clamp(std::abs(forwardSpeed) / std::max(1.0f, s.steerFadeSpeed), 0.0f, 1.0f);
     const float lock = s.maxSteerAngle + (s.highSpeedSteerAngle - s.maxSteerAngle) * fade;
     state_.steerAngle = moveTowards(state_.steerAngle, std::clamp(input.steer, -1.0f, 1.0f) * lock,
                                     s.steerRate * dt);
@@ -219,7 +224,8 @@ void Truck::fixedUpdate() {
         if (i >= firstDriven) omega += driveTorque / inertia * dt;
 
         const bool handbraked = input.handbrake && !front;
-        const float friction = s.tyre.grip * (c.hit ? c.ground.grip : 1.0f) * (handbraked ? 0.7f : 1.0f);
+        const float friction =
+            s.tyre.grip * (c.hit ? c.ground.grip : 1.0f) * (handbraked ? 0.7f : 1.0f);
         // The service brake stays just under what the tyre can take (no lock-up); the handbrake
         // locks the rear wheels.
         const float share = front ? s.frontBrakeShare : 1.0f - s.frontBrakeShare;
@@ -243,19 +249,30 @@ void Truck::fixedUpdate() {
             brakeTorque += (c.ground.rollingResistance + c.ground.drag * std::abs(vForward)) *
                            w.load * ws.radius;
         }
-        omega = moveTowards(omega, 0.0f, brakeTorque / inertia * dt);
+        const float mass = w.load / g;
+        // A brake (or the ground's resistance) that can stop the wheel's own spin within the
+        // step holds it still, and what is left of its torque holds the truck through the
+        // tyre; a weaker one only slows the wheel, which then slips on the ground.
+        const float spinTorque = std::abs(omega) * inertia / dt;
+        const bool held = c.hit && w.load > 0.0f && spinTorque <= brakeTorque;
+        const float holdLimit = (brakeTorque - spinTorque) / ws.radius;
+        // Holding also takes the pull of gravity along the ground, or a parked truck creeps.
+        const float stopForce =
+            std::clamp((-vForward / dt + g * fwd.y) * mass, -holdLimit, holdLimit);
+        omega = held ? 0.0f : moveTowards(omega, 0.0f, brakeTorque / inertia * dt);
         if (c.hit && w.load > 0.0f) {
-            const float mass = w.load / g;
             const float slip = omega * ws.radius - vForward;
             TyreContact tc;
             tc.load = w.load;
             tc.friction = friction;
             tc.slipRatio = slip / std::max(std::abs(vForward), kSlowSpeed);
-            tc.slipAngle = glm::degrees(std::atan2(std::abs(vSide), std::max(std::abs(vForward), kSlowSpeed)));
-            tc.wantForward = slip / (dt * (1.0f / mass + ws.radius * ws.radius / inertia));
-            tc.wantSideways = -vSide * mass / dt;
+            tc.slipAngle =
+                glm::degrees(std::atan2(std::abs(vSide), std::max(std::abs(vForward), kSlowSpeed)));
+            tc.wantForward =
+                held ? stopForce : slip / (dt * (1.0f / mass + ws.radius * ws.radius / inertia));
+            tc.wantSideways = (-vSide / dt + g * side.y) * mass;
             const glm::vec2 f = tyreForce(s.tyre, tc);
-            omega -= f.x * ws.radius / inertia * dt;
+            if (!held) omega -= f.x * ws.radius / inertia * dt;
             rb->addForceAtPosition(fwd * f.x + side * f.y + up * w.load, c.point);
             w.slipRatio = (omega * ws.radius - vForward) / std::max(std::abs(vForward), kSlowSpeed);
             w.slipAngle = tc.slipAngle;

@@ -125,8 +125,7 @@ TruckSettings readTruck(const Fields& f, const json& t, const std::string& where
         bool ok = it->is_array() && !it->empty();
         for (const json& p : ok ? *it : json::array()) {
             ok = ok && p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number() &&
-                 p[1].get<float>() >= 0 &&
-                 (curve.empty() || p[0].get<float>() > curve.back().rpm);
+                 p[1].get<float>() >= 0 && (curve.empty() || p[0].get<float>() > curve.back().rpm);
             if (ok) curve.push_back({p[0].get<float>(), p[1].get<float>()});
         }
         if (ok)

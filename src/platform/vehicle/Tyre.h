@@ -8,11 +8,11 @@ namespace mh {
 
 /// What one tyre asks of the ground in one step.
 struct TyreContact {
-    float load = 0.0f;        // N
-    float friction = 1.0f;    // peak friction coefficient here (tyre times surface)
-    float slipRatio = 0.0f;   // longitudinal slip
-    float slipAngle = 0.0f;   // degrees
-    float wantForward = 0.0f; // N that would end the longitudinal slip within the step
+    float load = 0.0f;         // N
+    float friction = 1.0f;     // peak friction coefficient here (tyre times surface)
+    float slipRatio = 0.0f;    // longitudinal slip
+    float slipAngle = 0.0f;    // degrees
+    float wantForward = 0.0f;  // N that would end the longitudinal slip within the step
     float wantSideways = 0.0f; // N that would end the sideways slide within the step
 };
 

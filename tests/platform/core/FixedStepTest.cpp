@@ -14,7 +14,8 @@ using FixedStepTest = EngineFixture;
 
 TEST_F(FixedStepTest, ASlowFrameRunsAFewStepsAndTheGameFallsBehindInsteadOfSpiralling) {
     int steps = 0;
-    loadScene("S", [&](Scene& s) { s.createObject("C").addComponent<StepCounter>().steps = &steps; });
+    loadScene("S",
+              [&](Scene& s) { s.createObject("C").addComponent<StepCounter>().steps = &steps; });
     engine->frame(Time::kMaximumDeltaTime);
     EXPECT_EQ(steps, Time::kMaxFixedStepsPerFrame);
     steps = 0;

@@ -1,5 +1,6 @@
-#include "platform/core/Log.h"
 #include "platform/vehicle/TruckCatalog.h"
+
+#include "platform/core/Log.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +27,8 @@ protected:
     }
     int errors() const {
         int n = 0;
-        for (const LogLine& l : log.lines()) n += l.level == LogLevel::Error;
+        for (const LogLine& l : log.lines())
+            n += l.level == LogLevel::Error;
         return n;
     }
 };
@@ -36,9 +38,10 @@ TEST_F(TruckCatalogTest, AFileThatCannotBeUsedGivesOneLineNamingItAndTheDefaultT
         const char* text; // null: no file at all
         const char* says;
     };
-    for (const Case& c : {Case{nullptr, "cannot be read"}, Case{"{\"trucks\": [", "not a JSON"},
-                          Case{"[1, 2]", "not a JSON object"}, Case{"{\"trucks\": []}", "no trucks"},
-                          Case{"{\"trucks\": 3}", "no trucks"}}) {
+    for (const Case& c :
+         {Case{nullptr, "cannot be read"}, Case{"{\"trucks\": [", "not a JSON"},
+          Case{"[1, 2]", "not a JSON object"}, Case{"{\"trucks\": []}", "no trucks"},
+          Case{"{\"trucks\": 3}", "no trucks"}}) {
         log.clear();
         std::remove(path.c_str());
         if (c.text) write(c.text);

@@ -74,7 +74,8 @@ protected:
             world(s);
             truckObject = &s.createObject("Truck");
             // Wheels made before the truck wakes, as the scenes make them.
-            for (const char* name : Truck::kWheelNames) truckObject->addChild(name);
+            for (const char* name : Truck::kWheelNames)
+                truckObject->addChild(name);
             auto& t = truckObject->addComponent<Truck>();
             t.settings = settings;
             truck = &t;

@@ -1,5 +1,4 @@
 #include "TruckCourse.h"
-
 #include "platform/physics/BoxCollider.h"
 
 #include <cmath>
@@ -20,7 +19,8 @@ TEST_F(TruckDrivingTest, ItStandsLevelOnItsSpringsAndDrivesAndTurnsByItsPedals) 
     flat(first());
     EXPECT_NEAR(position().y, 0.0f, 0.03f);
     EXPECT_GT(truckObject->transform().up().y, 0.999f);
-    for (int i = 0; i < Truck::kWheels; ++i) EXPECT_TRUE(truck->wheel(i).contact) << i;
+    for (int i = 0; i < Truck::kWheels; ++i)
+        EXPECT_TRUE(truck->wheel(i).contact) << i;
 
     truck->input.throttle = 1;
     simulate(4.0);
@@ -52,6 +52,27 @@ TEST_F(TruckDrivingTest, TheBrakeHeldAtAStandstillReversesAndTheThrottleGoesForw
     simulate(4.0);
     EXPECT_GE(truck->gear(), 1);
     EXPECT_GT(truck->speed(), 2.0f);
+}
+
+TEST_F(TruckDrivingTest, WithNoPedalItHoldsOnASlopeAndTheHandbrakeSwingsTheTail) {
+    // Across a 20 % dirt slope, the slope rising toward +z.
+    terrain(first(), 120.0f, [](float z) { return 0.2f * z; });
+    simulate(2.0);
+    const glm::vec3 parked = position();
+    simulate(5.0);
+    EXPECT_LT(glm::distance(position(), parked), 0.1f);
+
+    flat(first());
+    truck->input.throttle = 1;
+    until(20, [&] { return truck->speed() > 12.0f; });
+    truck->input = {};
+    truck->input.steer = 0.4f;
+    simulate(0.3);
+    const float yawRateGripping = truckObject->getComponent<RigidBody>()->angularVelocity().y;
+    truck->input.handbrake = true;
+    simulate(0.5);
+    EXPECT_GT(std::abs(truck->wheel(2).slipRatio), 0.5f); // the rear wheels lock and slide
+    EXPECT_GT(truckObject->getComponent<RigidBody>()->angularVelocity().y, yawRateGripping);
 }
 
 TEST_F(TruckDrivingTest, FreezingStopsItDeadAndReleasingDrivesOnFromRest) {
@@ -99,7 +120,7 @@ TEST_F(TruckDrivingTest, VisualWheelsSteerSpinAndFollowTheSuspension) {
     const glm::vec3 body = truckObject->transform().rotation() * glm::vec3(1, 0, 0);
     EXPECT_LT(glm::dot(axle, body), std::cos(glm::radians(10.0f))); // front wheel turned
     const glm::vec3 rearAxle = rr.transform().rotation() * glm::vec3(1, 0, 0);
-    EXPECT_GT(glm::dot(rearAxle, body), 0.999f);                  // rear wheel straight
+    EXPECT_GT(glm::dot(rearAxle, body), 0.999f); // rear wheel straight
     EXPECT_GT(std::abs(truck->wheel(3).angularVelocity), 1.0f);
     const glm::quat spunBefore = rr.transform().localRotation();
     simulate(0.1);
@@ -110,7 +131,8 @@ TEST_F(TruckDrivingTest, MudSlowsTheWeakTruckMoreButNeverStopsIt) {
     // 60 m of flat mud from z = 20, entered from rest on dirt.
     static const MudBand mud(20.0f, 80.0f);
     auto crossing = [&](const TruckSettings& s, float& slowest) {
-        terrain(s, 160.0f, [](float) { return 0.0f; }, &mud);
+        terrain(
+            s, 160.0f, [](float) { return 0.0f; }, &mud);
         truck->input.throttle = 1;
         slowest = 1e9f;
         return until(120, [&] {

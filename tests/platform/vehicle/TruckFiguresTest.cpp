@@ -12,12 +12,12 @@ constexpr float kKmh = 1.0f / 3.6f;
 
 /// What one truck does on the test courses; each row has a better direction.
 struct Figures {
-    double toFifty = 0;    // s from rest to 50 km/h (lower is better)
-    float topSpeed = 0;    // km/h (higher)
-    float turning = 0;     // m, diameter of the circle at full lock (lower)
-    float braking = 0;     // m from 50 km/h to a stop (lower)
-    float slope = 0;       // degrees of the steepest dirt slope climbed (higher)
-    float mud = 0;         // m, depth of the deepest mud trench crossed (higher)
+    double toFifty = 0; // s from rest to 50 km/h (lower is better)
+    float topSpeed = 0; // km/h (higher)
+    float turning = 0;  // m, diameter of the circle at full lock (lower)
+    float braking = 0;  // m from 50 km/h to a stop (lower)
+    float slope = 0;    // degrees of the steepest dirt slope climbed (higher)
+    float mud = 0;      // m, depth of the deepest mud trench crossed (higher)
 };
 
 class TruckFiguresTest : public TruckCourse {
@@ -69,7 +69,8 @@ protected:
     bool climbs(const TruckSettings& s, float degrees) {
         const float rise = std::tan(glm::radians(degrees));
         const float length = 10.0f / rise;
-        terrain(s, 60.0f + length, [=](float z) { return std::clamp(z - 10.0f, 0.0f, length) * rise; });
+        terrain(s, 60.0f + length,
+                [=](float z) { return std::clamp(z - 10.0f, 0.0f, length) * rise; });
         truck->input.throttle = 1;
         return until(40, [&] { return position().y > 9.5f; }) >= 0;
     }
