@@ -4,12 +4,14 @@
 #include "cameras/OrbitAroundCamera.h"
 #include "cameras/SmooothCameraold.h"
 #include "platform/core/GameObject.h"
+#include "platform/fx/ParticleCloud.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/Truck.h"
 #include "platform/vehicle/VehicleFollowCamera.h"
+#include "platform/vehicle/WheelSpray.h"
 
 namespace mh {
 
@@ -30,6 +32,8 @@ void truckModel(GameObject& truck, int index, Color paint, const TruckSettings& 
     const std::string stem = "truck" + std::to_string(look);
     meshPart(truck, "Body", stem + "_body", glm::vec3(0.0f), glm::vec3(1.0f), paint);
     meshPart(truck, "Trim", stem + "_trim", glm::vec3(0.0f));
+    truck.addComponent<ParticleCloud>();
+    truck.addComponent<WheelSpray>();
     const float radius = settings.wheel.radius;
     for (int i = 0; i < Truck::kWheels; ++i) {
         const std::string name = Truck::kWheelNames[static_cast<std::size_t>(i)];

@@ -416,6 +416,13 @@ def grass_tuft(rng):
     return m
 
 
+def spray(rng):
+    """One flying bit of mud, dust or water, a metre across; the game tints and sizes it."""
+    m = Mesh()
+    m.blob((0, 0, 0), 0.5, rgb(1, 1, 1), rng, jitter=0.2, detail=0, vary=0.1)
+    return m
+
+
 def log():
     """Lying along x, 4 long, resting on the ground."""
     m = Mesh()
@@ -682,7 +689,7 @@ def main():
         meshes["truck%d_trim" % i] = trim
     meshes["wheel"] = wheel()
     scenery = {"tree_pine": tree_pine, "tree_round": tree_round, "bush": bush, "rock": rock,
-               "grass_tuft": grass_tuft}
+               "grass_tuft": grass_tuft, "spray": spray}
     for name, make in scenery.items():
         meshes[name] = make(random.Random(name))  # seeded by name: the same mesh every run
     meshes.update({"log": log(), "fence": fence(), "ramp": ramp(), "coin": coin(),

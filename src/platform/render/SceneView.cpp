@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/fx/ParticleCloud.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
@@ -90,6 +91,19 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
                     const int id = renderer->meshId();
                     if (id != MeshLibrary::kMissing)
                         v.instances.push_back({id, world(), renderer->tint});
+                } else if (kind == ParticleCloud::kClassName) {
+                    const auto* cloud = static_cast<const ParticleCloud*>(component.get());
+                    const int id = MeshLibrary::shared().find(cloud->mesh);
+                    if (id == MeshLibrary::kMissing) continue;
+                    for (const ParticleCloud::Particle& p : cloud->particles()) {
+                        if (!p.alive()) continue;
+                        // Bits shrink away over the last third of their life.
+                        const float left = std::min(1.0f, 3.0f * (1.0f - p.age / p.life));
+                        const glm::mat4 model =
+                            glm::scale(glm::translate(glm::mat4(1.0f), p.position),
+                                       glm::vec3(p.size * left));
+                        v.instances.push_back({id, model, p.color});
+                    }
                 } else if (kind == PropField::kClassName) {
                     const auto* field = static_cast<const PropField*>(component.get());
                     const std::vector<int>& ids = field->meshIds();

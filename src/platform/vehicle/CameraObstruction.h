@@ -10,7 +10,9 @@ class GameObject;
 /// at: a sphere swept from the look-at point to the wanted spot stops where it first touches.
 class CameraObstruction {
 public:
-    static constexpr float kRadius = 0.35f; // m kept between the lens and any surface
+    // m kept between the lens and any surface; small enough that a camera resting just above a
+    // ledge behind the truck is not pulled off it.
+    static constexpr float kRadius = 0.25f;
 
     /// `wanted`, or the point short of it where the sweep from `pivot` is stopped. The target's
     /// own colliders (`ignore` and its subtree) never stop it.
