@@ -26,6 +26,7 @@ struct InputState {
     glm::vec2 mouse{0.0f};
     int mouseHeld = 0, mouseDown = 0, mouseUp = 0, pendingMouseDown = 0, pendingMouseUp = 0;
     bool cursorLocked = false;
+    std::vector<Input::Touch> touches;
 };
 
 InputState& state() {
@@ -123,6 +124,19 @@ void Input::addAxisDelta(const std::string& name, float delta) { state().pending
 void Input::setMousePosition(glm::vec2 position) { state().mouse = position; }
 void Input::pressMouseButton(int button) { state().pendingMouseDown |= 1 << button; }
 void Input::releaseMouseButton(int button) { state().pendingMouseUp |= 1 << button; }
+const std::vector<Input::Touch>& Input::touches() { return state().touches; }
+
+void Input::setTouch(long long id, glm::vec2 position) {
+    auto& list = state().touches;
+    for (auto& t : list)
+        if (t.id == id) return void(t.position = position);
+    list.push_back({id, position});
+}
+
+void Input::endTouch(long long id) {
+    std::erase_if(state().touches, [id](const Touch& t) { return t.id == id; });
+}
+
 void Input::reset() { state() = InputState{}; }
 
 } // namespace mh

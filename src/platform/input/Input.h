@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mh {
 
@@ -26,6 +27,13 @@ public:
     static bool getMouseButton(int button);
     static bool getMouseButtonUp(int button);
 
+    /// Fingers on the screen now, in canvas units; several at once (gas while steering).
+    struct Touch {
+        long long id;
+        glm::vec2 position;
+    };
+    static const std::vector<Touch>& touches();
+
     static bool cursorLocked();
     static void setCursorLocked(bool locked);
 
@@ -40,6 +48,9 @@ public:
     static void setMousePosition(glm::vec2 position);
     static void pressMouseButton(int button);
     static void releaseMouseButton(int button);
+    /// A finger came down or moved (`id` as the touch device numbers it), or was lifted.
+    static void setTouch(long long id, glm::vec2 position);
+    static void endTouch(long long id);
     static void reset();
 };
 

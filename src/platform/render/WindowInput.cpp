@@ -127,6 +127,16 @@ void WindowInput::poll(Engine& engine) {
             Input::addAxisDelta("Mouse ScrollWheel", notches);
             break;
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+            // Fingers come in 0..1 of the window; several may press pads at once.
+            Input::setTouch(static_cast<long long>(e.tfinger.fingerId),
+                            toCanvas({e.tfinger.x * static_cast<float>(window_.size().x),
+                                      e.tfinger.y * static_cast<float>(window_.size().y)}));
+            break;
+        case SDL_FINGERUP:
+            Input::endTouch(static_cast<long long>(e.tfinger.fingerId));
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -142,6 +152,7 @@ void WindowInput::poll(Engine& engine) {
             }
             break;
         default:
+            gamepads_.handle(e);
             break;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input/Gamepads.h"
+
 #include <glm/vec2.hpp>
 #include <optional>
 #include <set>
@@ -13,7 +15,7 @@ class Window;
 /// Feeds the window's events to the game: keys by name, the mouse in canvas units (1920×1080,
 /// y up, so UI hit tests compare with RectTransform::canvasRect directly), mouse motion as the
 /// "Mouse X"/"Mouse Y" axes, wheel notches as "Mouse ScrollWheel", cursor lock, and focus
-/// changes as the engine's application pause.
+/// changes as the engine's application pause; fingers as touches, gamepads through Gamepads.
 class WindowInput {
 public:
     /// Mouse axes per pixel of motion, the sensitivity players know from desktop games.
@@ -37,6 +39,7 @@ private:
     glm::vec2 toCanvas(glm::vec2 windowPoint) const;
 
     Window& window_;
+    Gamepads gamepads_;
     std::set<std::string> heldKeys_;
     int heldButtons_ = 0;
     bool quit_ = false;

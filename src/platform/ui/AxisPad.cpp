@@ -3,12 +3,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiTree.h"
 
 namespace mh {
 
 void AxisPad::update() {
     const Button* button = gameObject().getComponent<Button>();
     bool down = button && button->pressed;
+    // Any finger on the pad holds it, whatever the other fingers do.
+    for (const Input::Touch& t : Input::touches())
+        down = down || (button && button->clickable() && UiTree::raycast(t.position).button == button);
     if (down) {
         Input::holdAxis(axis, value);
     } else if (holding_) {

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/Ref.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/UiInput.h"
 
 namespace mh {
@@ -19,7 +20,9 @@ Ref<Canvas>& inputOwner() {
 void Canvas::update() {
     Ref<Canvas>& owner = inputOwner();
     if (!owner || !owner->isActiveAndEnabled()) owner = this;
-    if (owner.get() == this) UiInput::process();
+    if (owner.get() != this) return;
+    UiInput::process();
+    UiFocus::process();
 }
 
 void Canvas::onDestroy() {

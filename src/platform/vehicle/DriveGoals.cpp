@@ -6,8 +6,18 @@
 #include <limits>
 
 namespace mh {
+namespace {
+
+constexpr int kLookupSteps = 30;
+
+} // namespace
 
 GameObject* DriveGoals::goal() const {
+    GameObject* g = goal_.get();
+    return g && g->activeInHierarchy() ? g : nullptr;
+}
+
+GameObject* DriveGoals::findGoal() const {
     Engine& engine = Engine::current();
     for (const std::string& tag : goalTags)
         if (GameObject* g = engine.findWithTag(tag)) return g;
@@ -32,6 +42,11 @@ void DriveGoals::fixedUpdate() {
         placed_ = true;
         restart_ = transform().position();
         pickRoute();
+    }
+    if (!lookedUp_ || (hadGoal_ && !goal()) || ++stepsSinceLookup_ >= kLookupSteps) {
+        goal_ = findGoal();
+        stepsSinceLookup_ = 0;
+        lookedUp_ = true;
     }
     GameObject* now = goal();
     if (lastGoal_.get() != now) {

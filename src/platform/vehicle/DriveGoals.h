@@ -25,7 +25,8 @@ class DriveGoals : public Behaviour {
     /// With no route set, take the shown path nearest the truck (a race track's line).
     bool nearestPathAsRoute = false;
 
-    /// The goal now, or nullptr (none shown).
+    /// The goal now, or nullptr (none shown). Looked up at each step the last one went, and
+    /// twice a second besides: a walk over the scene per tag at every step costs too much.
     GameObject* goal() const;
     /// Where to start again: the last goal passed, else where the truck first stood.
     glm::vec3 restartPoint() const { return restart_; }
@@ -34,9 +35,13 @@ class DriveGoals : public Behaviour {
 
 private:
     void pickRoute();
+    GameObject* findGoal() const;
 
     bool placed_ = false;
     glm::vec3 restart_{0.0f};
+    Ref<GameObject> goal_;
+    int stepsSinceLookup_ = 0;
+    bool lookedUp_ = false;
     Ref<GameObject> lastGoal_;
     bool hadGoal_ = false;
     glm::vec3 lastGoalAt_{0.0f};

@@ -1,0 +1,109 @@
+#include "platform/ui/UiFocus.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTree.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mh {
+namespace {
+
+Ref<Button>& focus() {
+    static Ref<Button> b;
+    return b;
+}
+
+glm::vec2 centreOf(const Button& b) {
+    return b.gameObject().getComponent<RectTransform>()->canvasRect().center();
+}
+
+// A button the pointer could click now: shown, interactable, laid out and not covered.
+bool reachable(Button& b) {
+    if (!b.clickable() || !b.gameObject().getComponent<RectTransform>()) return false;
+    return UiTree::raycast(centreOf(b)).button == &b;
+}
+
+glm::vec2 pressedDirection() {
+    if (Input::getKeyDown("Pad Up")) return {0, 1}; // canvas y points up
+    if (Input::getKeyDown("Pad Down")) return {0, -1};
+    if (Input::getKeyDown("Pad Left")) return {-1, 0};
+    if (Input::getKeyDown("Pad Right")) return {1, 0};
+    return {0, 0};
+}
+
+void moveFocus(Button* to) {
+    if (Button* old = focus().get()) old->hovered = false;
+    focus() = to;
+    if (to) to->hovered = true;
+}
+
+} // namespace
+
+std::vector<std::string>& UiFocus::backButtonNames() {
+    static std::vector<std::string> names{"Back", "Home", "buttonCloseWindow"};
+    return names;
+}
+
+Button* UiFocus::focused() { return focus().get(); }
+
+void UiFocus::reset() { focus().reset(); }
+
+void UiFocus::process() {
+    const InputBindings& bindings = InputBindings::current();
+    const glm::vec2 dir = pressedDirection();
+    const bool confirm = bindings.confirm.pressed();
+    const bool back = bindings.back.pressed();
+    if (dir == glm::vec2(0.0f) && !confirm && !back) {
+        if (Button* b = focus().get(); b && !reachable(*b)) moveFocus(nullptr);
+        return;
+    }
+    std::vector<Button*> buttons = Engine::current().findObjectsOfType<Button>();
+    std::erase_if(buttons, [](Button* b) { return !reachable(*b); });
+
+    if (back) {
+        for (const std::string& name : backButtonNames())
+            for (Button* b : buttons)
+                if (b->gameObject().name() == name) return void(b->click());
+        return;
+    }
+    Button* current = focus().get();
+    if (current && !reachable(*current)) current = nullptr;
+    if (confirm) {
+        if (current) current->click();
+        return;
+    }
+    if (!current) {
+        // The first press shows the focus on the button nearest the middle of the screen.
+        Button* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::infinity();
+        for (Button* b : buttons)
+            if (float d = glm::distance(centreOf(*b), glm::vec2(960, 540)); d < bestDistance) {
+                bestDistance = d;
+                best = b;
+            }
+        return moveFocus(best);
+    }
+    // The nearest button that way, sideways distance counting double.
+    const glm::vec2 from = centreOf(*current);
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::infinity();
+    for (Button* b : buttons) {
+        if (b == current) continue;
+        const glm::vec2 d = centreOf(*b) - from;
+        const float along = glm::dot(d, dir);
+        if (along <= 1.0f) continue;
+        const float score = along + 2.0f * std::abs(d.x * dir.y - d.y * dir.x);
+        if (score < bestScore) {
+            bestScore = score;
+            best = b;
+        }
+    }
+    if (best) moveFocus(best);
+}
+
+} // namespace mh
