@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/RewardsPanel.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneMeshes.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/SceneShapes.h"
 
@@ -29,10 +30,7 @@ GameObject& wheel(GameObject& parent, const char* name, glm::vec3 at) {
     w.transform().setLocalPosition(at);
     w.addComponent<WheelRotate>().speed = 9.0f;
     // The tyre lies on its side, so the wheel turns about its own x axis (the axle).
-    GameObject& tyre = w.addChild("Tyre");
-    tyre.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
-    shape(tyre, MeshShape::Kind::Cylinder, {1.1f, 0.5f, 1.1f}, {0.1f, 0.1f, 0.1f, 1.0f});
-    shape(tyre, MeshShape::Kind::Box, {0.3f, 0.52f, 0.9f}, {0.45f, 0.45f, 0.45f, 1.0f});
+    meshPart(w, "Tyre", "wheel", glm::vec3(0.0f), glm::vec3(1.1f));
     return w;
 }
 
@@ -78,11 +76,9 @@ void buildScenery(Scene& scene) {
     GameObject& body = truck.addChild("CarBody");
     body.transform().setLocalPosition({0.0f, 1.1f, 0.0f});
     body.addComponent<Animator>().animation = "rev";
-    shape(body, MeshShape::Kind::Box, {2.3f, 0.7f, 4.8f}, {0.85f, 0.45f, 0.1f, 1.0f});
-    shape(body, MeshShape::Kind::Box, {2.1f, 1.0f, 1.7f}, {0.85f, 0.45f, 0.1f, 1.0f},
-          {0, 0.85f, 1.1f});
-    shape(body, MeshShape::Kind::Box, {1.9f, 0.6f, 0.1f}, {0.2f, 0.3f, 0.4f, 1.0f},
-          {0, 0.95f, 1.96f});
+    // The shop's first truck, its origin on the ground under the rocking body.
+    meshPart(body, "Paint", "truck0_body", {0.0f, -1.1f, 0.0f}, glm::vec3(1.0f), truckPaint(0));
+    meshPart(body, "Trim", "truck0_trim", {0.0f, -1.1f, 0.0f});
     show.CarBody = &body;
     show.Wheel1 = &wheel(truck, "Wheel1", {-1.25f, 0.55f, 1.6f});
     show.Wheel2 = &wheel(truck, "Wheel2", {1.25f, 0.55f, 1.6f});

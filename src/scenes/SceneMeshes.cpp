@@ -32,8 +32,10 @@ void truckModel(GameObject& truck, int index, Color paint, const TruckSettings& 
     const std::string stem = "truck" + std::to_string(look);
     meshPart(truck, "Body", stem + "_body", glm::vec3(0.0f), glm::vec3(1.0f), paint);
     meshPart(truck, "Trim", stem + "_trim", glm::vec3(0.0f));
-    truck.addComponent<ParticleCloud>();
-    truck.addComponent<WheelSpray>();
+    if (truck.getComponent<Truck>()) { // a driven truck, not a show model
+        truck.addComponent<ParticleCloud>();
+        truck.addComponent<WheelSpray>();
+    }
     const float radius = settings.wheel.radius;
     for (int i = 0; i < Truck::kWheels; ++i) {
         const std::string name = Truck::kWheelNames[static_cast<std::size_t>(i)];

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneMeshes.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/ShippedTrucks.h"
@@ -22,22 +23,11 @@ namespace {
 // The shop's trucks, in the order every gameplay scene holds them, with their prices and paint
 // from data/trucks.json. The first is owned from the start and the second comes with the video
 // button, so only the later ones are ever sold.
-GameObject& truckModel(GameObject& parent, const std::string& name, const TruckSettings& t,
-                       Color paint) {
+GameObject& showTruck(GameObject& parent, const std::string& name, int index,
+                      const TruckSettings& t, Color paint) {
     GameObject& truck = parent.addChild(name);
-    const glm::vec3 b = t.bodySize;
-    shape(truck, MeshShape::Kind::Box, b, paint, {0, 1.35f, 0});
-    shape(truck, MeshShape::Kind::Box, {b.x * 0.9f, 1.0f, 1.6f}, paint,
-          {0, 1.35f + b.y * 0.5f + 0.5f, b.z * 0.25f});
-    shape(truck, MeshShape::Kind::Box, {b.x * 0.8f, 0.55f, 0.08f}, {0.2f, 0.3f, 0.4f, 1.0f},
-          {0, 1.35f + b.y * 0.5f + 0.6f, b.z * 0.25f + 0.81f});
-    for (float x : {-1.0f, 1.0f})
-        for (float z : {-1.0f, 1.0f}) {
-            GameObject& w = truck.addChild("Wheel");
-            w.transform().setLocalPosition({x * (b.x * 0.5f + 0.05f), 0.6f, z * b.z * 0.33f});
-            w.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
-            shape(w, MeshShape::Kind::Cylinder, {1.2f, 0.55f, 1.2f}, {0.1f, 0.1f, 0.1f, 1.0f}, {});
-        }
+    truck.transform().setLocalPosition({0.0f, 0.3f, 0.0f}); // on the turntable
+    truckModel(truck, index, paint, t);
     return truck;
 }
 
@@ -56,7 +46,7 @@ void buildShowroom(Scene& scene, vehicleSelection& shop) {
     const TruckCatalog& trucks = shippedTrucks();
     for (int i = 0; i < trucks.count(); ++i)
         shop.Allbus.emplace_back(
-            &truckModel(stand, "Bus" + std::to_string(i + 1), trucks.at(i), truckPaint(i)));
+            &showTruck(stand, "Bus" + std::to_string(i + 1), i, trucks.at(i), truckPaint(i)));
 }
 
 } // namespace
