@@ -29,11 +29,20 @@ void pausemenu::update() {
         play::setShown(ResumeMenuParent, false);
         play::setShown(Pausemenu, true);
     } else {
-        Time::setTimeScale(0.0f);
-        PlayerControlGate::hold(*this, PlayerControlGate::Reason::Pause);
-        play::setShown(Pausemenu, false);
-        play::setShown(ResumeMenuParent, true);
+        pauseQuietly();
     }
+}
+
+void pausemenu::onApplicationPause(bool paused) {
+    // Coming back leaves the menu open: the player resumes when ready.
+    if (paused && Time::timeScale() != 0.0f) pauseQuietly();
+}
+
+void pausemenu::pauseQuietly() {
+    Time::setTimeScale(0.0f);
+    PlayerControlGate::hold(*this, PlayerControlGate::Reason::Pause);
+    play::setShown(Pausemenu, false);
+    play::setShown(ResumeMenuParent, true);
 }
 
 void pausemenu::OnButtonClick(const std::string& ButtonName) {

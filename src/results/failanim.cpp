@@ -18,8 +18,11 @@ void failanim::start() {
                  {home, "home", 0.25f},
                  {retry, "retry", 0.5f},
                  {more, "more", 0.75f}});
-    if (Text* reason = sceneField(Reason, *this, "Reason"))
+    // A failure that stored no reason (the health path) still says something.
+    if (Text* reason = sceneField(Reason, *this, "Reason")) {
         reason->text = Prefs::getString(prefkeys::FailedReason);
+        if (reason->text.empty()) reason->text = kNoReason;
+    }
 }
 
 void failanim::Retry() {

@@ -16,6 +16,8 @@ class failanim : public Behaviour {
     Ref<GameObject> retry;
     Ref<GameObject> more;
     Ref<Text> Reason;
+    /// Shown when no failure reason is stored, so the reason box is never blank.
+    static constexpr const char* kNoReason = "Better luck next time!";
 
     void start() override;
     void Retry();

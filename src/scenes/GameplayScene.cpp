@@ -231,8 +231,6 @@ Hud hud(Scene& scene) {
                          Pad{"Brake", "BRAKE", {620, -400}, {160, 160}, "Vertical", -1.0f},
                          Pad{"Accelerate", "GAS", {820, -400}, {160, 200}, "Vertical", 1.0f}}) {
         GameObject& button = uib::colorButton(controls, p.name, p.caption, p.position, p.size, pad);
-    h.modal = &uib::canvas(scene, "ModalCanvas", uib::kModalLayer);
-    h.readout = &drivingReadout(*h.canvas);
         auto& axisPad = button.addComponent<AxisPad>();
         axisPad.axis = p.axis;
         axisPad.value = p.value;
@@ -240,12 +238,17 @@ Hud hud(Scene& scene) {
     h.mobilecontrols = &controls;
     return h;
 }
+    h.modal = &uib::canvas(scene, "ModalCanvas", uib::kModalLayer);
+    h.readout = &drivingReadout(*h.canvas);
+    // Above the pedals and the speedometer.
+    controlHints(*h.canvas, {0, -250}, {1600, 50});
 
 GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,
                          std::string buttonName, std::string caption, Behaviour* target,
                          std::string handler) {
     GameObject& panel = uib::panel(parent, std::move(name), {0, 40}, {1100, 520}, uib::tone::panel);
-    uib::text(panel, "Message", text, {0, 80}, {1000, 280}, 48);
+    uib::text(panel, "Message", text, {0, 120}, {1000, 200}, 48);
+    controlHints(panel, {0, -40}, {1000, 90});
     uib::colorButton(panel, std::move(buttonName), std::move(caption), {0, -170}, {360, 120},
                      uib::tone::go, target, std::move(handler));
     return panel;
@@ -293,8 +296,9 @@ void targetCounter(Scene& scene, const Hud& h) {
 void pauseMenu(Scene& scene, const Hud& h) {
     auto& menu = scene.createObject("pausemenu").addComponent<pausemenu>();
     GameObject& holder = uib::box(*h.canvas, "Pausemenu", {860, 480}, {110, 110});
-    uib::colorButton(holder, "Pause", "II", {0, 0}, {110, 110}, uib::tone::mud, &menu,
-                     "OnButtonClick", std::string("Pause"));
+    GameObject& pause = uib::colorButton(holder, "Pause", "", {0, 0}, {110, 110}, uib::tone::mud,
+                                         &menu, "OnButtonClick", std::string("Pause"));
+    uib::image(pause, "Icon", "pause", {0, 0}, {72, 72});
     menu.Pausemenu = holder;
     menu.Mobilecontrols = h.mobilecontrols;
 
@@ -308,9 +312,6 @@ void pauseMenu(Scene& scene, const Hud& h) {
     menu.ResumeMenuParent = panel;
 }
 
-    // Nothing in play lowers health, so a bar that could only ever read full stays hidden; the
-    // behaviour still opens "Fail" should health run out.
-    back.setActive(false);
 void healthBar(Scene& scene, const Hud& h) {
     auto& health = scene.createObject("playerHealthbar").addComponent<playerHealthbar>();
     GameObject& back = uib::panel(*h.canvas, "Health", {0, 405}, {420, 34}, uib::tone::dim);
@@ -318,4 +319,7 @@ void healthBar(Scene& scene, const Hud& h) {
     health.HealthBar = bar.getComponent<Image>();
 }
 
+    // Nothing in play lowers health, so a bar that could only ever read full stays hidden; the
+    // behaviour still opens "Fail" should health run out.
+    back.setActive(false);
 } // namespace mh::gameplay

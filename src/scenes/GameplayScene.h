@@ -55,15 +55,17 @@ GameObject& guideArrow(GameObject& camera);
 struct Hud {
     GameObject* canvas = nullptr;
     GameObject* mobilecontrols = nullptr;
-};
     GameObject* modal = nullptr;
     DrivingReadout* readout = nullptr;
+};
 Hud hud(Scene& scene);
-/// A centred panel with a line of text and one button; `bind` wires the button.
 /// The speed and gear box of the HUD (part of hud()).
 DrivingReadout& drivingReadout(GameObject& canvas);
 /// The race HUD's line telling how far the player leads or trails the opponent.
 void raceGap(const Hud& hud);
+/// A line naming the controls in force for the device in use (help panels and the HUD).
+void controlHints(GameObject& parent, glm::vec2 position, glm::vec2 size);
+/// A centred panel with a line of text and one button; `bind` wires the button.
 GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,
                          std::string buttonName, std::string caption, Behaviour* target,
                          std::string handler);

@@ -12,7 +12,7 @@ void buildLevelFailScene(Scene& scene) {
     auto& screen = canvas.addComponent<failanim>();
 
     GameObject& title = uib::panel(canvas, "Title", {0, 340}, {1100, 170}, uib::tone::panel);
-    uib::text(title, "Text", "LEVEL FAILED", {0, 0}, {1060, 150}, 110, uib::tone::back);
+    uib::title(title, "Text", "LEVEL FAILED", {0, 0}, {1060, 150}, 100, uib::tone::back);
     screen.Title = &title;
 
     GameObject& reasonPanel =

@@ -16,7 +16,7 @@ void buildLevelSelectionScene(Scene& scene) {
     auto& screen = canvas.addComponent<Levelbtns>();
 
     GameObject& title = uib::panel(canvas, "Tittle", {0, 420}, {900, 130}, uib::tone::panel);
-    uib::text(title, "Text", "SELECT LEVEL", {0, 0}, {860, 110}, 80, uib::tone::accent);
+    uib::title(title, "Text", "SELECT LEVEL", {0, 0}, {860, 110}, 80, uib::tone::accent);
     screen.Tittle = &title;
 
     GameObject& levels =
@@ -29,10 +29,12 @@ void buildLevelSelectionScene(Scene& scene) {
         GameObject& done = uib::fullPanel(button, "Completedbg" + number, uib::tone::go);
         done.setActive(false);
         screen.Completedbgs.emplace_back(&done);
-        uib::text(button, "Number", number, {0, 0}, {220, 160}, 96);
+        // The number sits above the lock's line, so a locked level still shows which it is.
+        uib::title(button, "Number", number, {0, 22}, {220, 110}, 84);
         if (n >= 2) {
             GameObject& lock = uib::fullPanel(button, "Lock" + number, uib::tone::locked);
-            uib::text(lock, "Text", "LOCKED", {0, -55}, {220, 50}, 32, uib::tone::gold);
+            uib::image(lock, "Icon", "lock", {-70, -55}, {40, 40});
+            uib::text(lock, "Text", "LOCKED", {20, -55}, {150, 44}, 30, uib::tone::gold);
             screen.Locks.emplace_back(&lock);
         }
     }

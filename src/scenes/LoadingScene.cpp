@@ -12,7 +12,7 @@ void buildLoadingScene(Scene& scene) {
     GameObject& canvas = uib::canvas(scene, "LoadingCanvas");
     uib::fullPanel(canvas, "Background", uib::tone::background);
     GameObject& logo = uib::image(canvas, "Logo", "logo", {0, 200}, {1020, 240});
-    uib::title(logo, "Title", "MUDHAUL", {0, 10}, {900, 170}, 160, uib::tone::accent);
+    uib::title(logo, "Title", "MUDHAUL", {0, 10}, {900, 190}, 150, uib::tone::accent);
     uib::text(canvas, "Text", "LOADING...", {0, -20}, {1000, 90}, 64);
 
     auto& loader = canvas.addComponent<LoadingBar>();

@@ -99,7 +99,7 @@ void buildMenuUi(Scene& scene) {
     auto& menu = canvas.addComponent<Newmenuanim>();
 
     GameObject& title = uib::image(canvas, "Tittle", "logo", {0, 360}, {1020, 240});
-    uib::title(title, "Name", "MUDHAUL", {0, 22}, {900, 150}, 150, uib::tone::accent);
+    uib::title(title, "Name", "MUDHAUL", {0, 25}, {900, 160}, 130, uib::tone::accent);
     uib::text(title, "Tagline", "off-road trucks in the mud", {0, -60}, {900, 50}, 38);
     menu.Tittle = &title;
 

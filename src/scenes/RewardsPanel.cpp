@@ -28,9 +28,10 @@ constexpr Color kNotice{0.32f, 0.24f, 0.16f, 1.0f};
 
 const std::vector<Reward>& weekOfRewards() {
     static const std::vector<Reward> week{
-        {"Coins", 100, "coin"}, {"Coins", 150, "coin"}, {"Coins", 200, "coin"},
-        {"Coins", 250, "coin"}, {"Coins", 300, "coin"}, {"Coins", 400, "coin"},
-        {"Coins", 500, "coin"},
+        // A chest per day, richer as the week goes on.
+        {"Coins", 100, "chest_day1"}, {"Coins", 150, "chest_day2"}, {"Coins", 200, "chest_day3"},
+        {"Coins", 250, "chest_day4"}, {"Coins", 300, "chest_day5"}, {"Coins", 400, "chest_day6"},
+        {"Coins", 500, "chest_day7"},
     };
     return week;
 }

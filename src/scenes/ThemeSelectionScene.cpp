@@ -8,11 +8,13 @@ namespace mh {
 namespace {
 
 GameObject& modeCard(GameObject& parent, const char* name, const char* caption, const char* line,
-                     float x, Color color, ThemeSelectionAnim& screen, const char* handler) {
+                     const char* tile, float x, Color color, ThemeSelectionAnim& screen,
+                     const char* handler) {
     GameObject& card =
-        uib::colorButton(parent, name, "", {x, 20}, {500, 460}, color, &screen, handler);
-    uib::text(card, "Caption", caption, {0, 60}, {460, 120}, 72);
-    uib::text(card, "Line", line, {0, -90}, {460, 120}, 34);
+        uib::colorButton(parent, name, "", {x, 20}, {500, 520}, color, &screen, handler);
+    uib::image(card, "Tile", tile, {0, 100}, {260, 260});
+    uib::title(card, "Caption", caption, {0, -85}, {460, 90}, 64);
+    uib::text(card, "Line", line, {0, -180}, {460, 90}, 32);
     return card;
 }
 
@@ -24,14 +26,14 @@ void buildThemeSelectionScene(Scene& scene) {
     auto& screen = canvas.addComponent<ThemeSelectionAnim>();
 
     GameObject& title = uib::panel(canvas, "Tittle", {0, 400}, {900, 140}, uib::tone::panel);
-    uib::text(title, "Text", "SELECT MODE", {0, 0}, {860, 120}, 84, uib::tone::accent);
+    uib::title(title, "Text", "SELECT MODE", {0, 0}, {860, 120}, 84, uib::tone::accent);
     screen.Tittle = &title;
 
-    screen.carrer = &modeCard(canvas, "carrer", "CAREER", "15 levels against the clock", -560,
+    screen.carrer = &modeCard(canvas, "carrer", "CAREER", "15 levels against the clock", "mode_career", -560,
                               uib::tone::mud, screen, "CarrerModebtn");
-    screen.Freemode = &modeCard(canvas, "Freemode", "FREE ROAM", "drive where you like", 0,
+    screen.Freemode = &modeCard(canvas, "Freemode", "FREE ROAM", "drive where you like", "mode_free", 0,
                                 uib::tone::info, screen, "FreeModebtn");
-    screen.racemode = &modeCard(canvas, "racemode", "RACE", "beat the rival truck", 560,
+    screen.racemode = &modeCard(canvas, "racemode", "RACE", "beat the rival truck", "mode_race", 560,
                                 uib::tone::back, screen, "Racemodebtn");
 
     screen.home = &uib::colorButton(canvas, "home", "HOME", {-780, -430}, {280, 110},

@@ -92,10 +92,12 @@ void buildTruckSelectionScene(Scene& scene) {
         sheet.names.push_back(t.name);
     sheet.figures = TruckFigures::of(shippedTrucks().trucks);
 
-    uib::colorButton(canvas, "PrevClick", "<", {-820, 40}, {150, 220}, uib::tone::accent, &shop,
-                     "PrevClick");
-    uib::colorButton(canvas, "NextClick", ">", {820, 40}, {150, 220}, uib::tone::accent, &shop,
-                     "NextClick");
+    GameObject& prev = uib::colorButton(canvas, "PrevClick", "", {-820, 40}, {150, 220},
+                                        uib::tone::accent, &shop, "PrevClick");
+    uib::image(prev, "Icon", "arrow_left", {0, 0}, {96, 96});
+    GameObject& next = uib::colorButton(canvas, "NextClick", "", {820, 40}, {150, 220},
+                                        uib::tone::accent, &shop, "NextClick");
+    uib::image(next, "Icon", "arrow_right", {0, 0}, {96, 96});
 
     GameObject& lockLabel =
         uib::panel(canvas, "Locktexttbtn", {0, -260}, {420, 90}, uib::tone::locked);

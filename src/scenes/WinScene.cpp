@@ -12,7 +12,7 @@ void buildWinScene(Scene& scene) {
     auto& screen = canvas.addComponent<LevelFinish>();
 
     GameObject& title = uib::panel(canvas, "tittle", {0, 380}, {1100, 170}, uib::tone::panel);
-    uib::text(title, "Text", "LEVEL COMPLETE", {0, 0}, {1060, 150}, 110, uib::tone::gold);
+    uib::title(title, "Text", "LEVEL COMPLETE", {0, 0}, {1060, 150}, 100, uib::tone::gold);
     screen.tittle = &title;
 
     GameObject& rewards = uib::panel(canvas, "Rewards", {0, 70}, {1000, 300}, uib::tone::panel);
@@ -29,14 +29,15 @@ void buildWinScene(Scene& scene) {
                                        uib::tone::back, &screen, "Home");
     screen.Retrybtn = &uib::colorButton(canvas, "Retrybtn", "RETRY", {-230, -340}, {300, 130},
                                         uib::tone::accent, &screen, "Retry");
-    screen.Nextbtn = &uib::colorButton(canvas, "Nextbtn", "NEXT", {210, -340}, {380, 150},
+    // As tall as the rest of the row; only a little wider, as the way on.
+    screen.Nextbtn = &uib::colorButton(canvas, "Nextbtn", "NEXT", {210, -340}, {340, 130},
                                        uib::tone::go, &screen, "Next");
     screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {640, -340}, {320, 130},
                                     uib::tone::mud, &screen, "Morebtn");
 
     // Over the reward lines only, so the buttons below stay in reach while it is up.
     GameObject& popup = uib::panel(canvas, "rateuspopup", {0, 70}, {1000, 420}, uib::tone::info);
-    uib::text(popup, "Question", "ENJOYING MUDHAUL?", {0, 120}, {940, 100}, 72);
+    uib::title(popup, "Question", "ENJOYING MUDHAUL?", {0, 120}, {940, 100}, 68);
     uib::text(popup, "Ask", "Rate us in the store", {0, 30}, {940, 70}, 44);
     screen.RateYes = &uib::colorButton(popup, "RateYes", "RATE NOW", {-220, -110}, {340, 120},
                                        uib::tone::go, &screen, "Rateyesbtn");

@@ -21,7 +21,7 @@ TEST_F(failanimTest, ShowsTheStoredReasonOnBothFailureScreens) {
         if (c.stored) Prefs::setString(prefkeys::FailedReason, c.stored);
         open(c.scene);
         frames(1);
-        EXPECT_EQ(component<Text>("Reason")->text, c.stored ? c.stored : "");
+        EXPECT_EQ(component<Text>("Reason")->text, c.stored ? c.stored : failanim::kNoReason);
     }
 }
 

@@ -80,7 +80,14 @@ void WindowInput::poll(Engine& engine) {
         SDL_SetRelativeMouseMode(cursorLocked_ ? SDL_TRUE : SDL_FALSE);
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    SDL_PumpEvents();
+    int buttonEdges = 0; // mouse buttons pressed or released in this frame
+    while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        // A frame carries one press and one release per button: a second quick click waits in
+        // the queue for the next frame, where it clicks too, instead of merging with the first.
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            if (auto b = mouseButton(e.button.button); b && (buttonEdges & (1 << *b))) break;
+        SDL_PollEvent(&e);
         switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -111,6 +118,7 @@ void WindowInput::poll(Engine& engine) {
             if (!button) break;
             Input::setMousePosition(
                 toCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+            buttonEdges |= 1 << *button;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
                 heldButtons_ |= 1 << *button;
                 Input::pressMouseButton(*button);
