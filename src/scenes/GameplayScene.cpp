@@ -236,12 +236,12 @@ Hud hud(Scene& scene) {
         axisPad.value = p.value;
     }
     h.mobilecontrols = &controls;
-    return h;
-}
     h.modal = &uib::canvas(scene, "ModalCanvas", uib::kModalLayer);
     h.readout = &drivingReadout(*h.canvas);
     // Above the pedals and the speedometer.
     controlHints(*h.canvas, {0, -250}, {1600, 50});
+    return h;
+}
 
 GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,
                          std::string buttonName, std::string caption, Behaviour* target,
@@ -317,9 +317,9 @@ void healthBar(Scene& scene, const Hud& h) {
     GameObject& back = uib::panel(*h.canvas, "Health", {0, 405}, {420, 34}, uib::tone::dim);
     GameObject& bar = uib::fullPanel(back, "HealthBar", {0.85f, 0.2f, 0.15f, 1});
     health.HealthBar = bar.getComponent<Image>();
-}
-
     // Nothing in play lowers health, so a bar that could only ever read full stays hidden; the
     // behaviour still opens "Fail" should health run out.
     back.setActive(false);
+}
+
 } // namespace mh::gameplay
