@@ -63,7 +63,9 @@ void effects(Scene& scene) {
     GameObject& holder = scene.createObject("Templates");
     holder.setActive(false); // templates are copied, never shown themselves
     auto& fx = scene.createObject("ParticleActivate").addComponent<ParticleActivate>();
-    fx.Particles = template_(holder, "Particles", {1.0f, 0.84f, 0.25f, 0.8f}, 1.5f);
+    GameObject& payout = template_(holder, "Particles", {1.0f, 0.84f, 0.25f, 0.8f}, 1.5f);
+    meshPart(payout, "Coin", "coin", glm::vec3(0.0f), glm::vec3(1.2f)); // what a checkpoint pays
+    fx.Particles = payout;
     fx.Finishparticle1 = template_(holder, "Finishparticle1", {0.3f, 0.9f, 0.4f, 0.8f}, 3.0f);
 }
 
