@@ -68,7 +68,9 @@ TEST(TerrainMeshTest, EveryLevelStaysInsideItsChunkAndHangsASkirt) {
         for (std::uint32_t i : list)
             ASSERT_LT(i, std::uint32_t(TerrainMesh::kVerticesPerChunk)) << "level " << l;
         // Coarser levels draw fewer triangles.
-        if (l > 0) EXPECT_LT(list.size(), mesh.indices[std::size_t(l - 1)].size());
+        if (l > 0) {
+            EXPECT_LT(list.size(), mesh.indices[std::size_t(l - 1)].size());
+        }
     }
     // The first skirt runs under the chunk's near edge, metres below it.
     for (const auto& chunk : mesh.chunks)
