@@ -120,6 +120,9 @@ std::optional<int> App::parseCommandLine(int argc, const char* const* argv, AppO
         ->check(CLI::Range(0.1f, 3600.0f));
     cli.add_option("--profile-json", options.profileJson,
                    "Also write the profile's figures to this file as JSON");
+    cli.add_flag("--demo", options.demo,
+                 "Windowed: the autopilot plays a career level over and over (the save is not "
+                 "touched)");
     finishOptions(cli);
     try {
         cli.parse(argc, argv);

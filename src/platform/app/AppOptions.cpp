@@ -23,7 +23,7 @@ RuntimeConfig runtimeConfigFor(const AppOptions& options) {
     config.scripted = options.script.has_value();
     if (options.prefs)
         config.prefsPath = *options.prefs;
-    else if (!config.scripted)
+    else if (!config.scripted && !options.demo) // a demo must not play on the player's save
         config.prefsPath = defaultPrefsPath();
     config.timeSources = options.timeSources;
     config.deviceClock = options.deviceClock;

@@ -38,6 +38,8 @@ struct AppOptions {
     std::optional<std::string> profile;
     float profileTime = 20.0f;
     std::optional<std::filesystem::path> profileJson;
+    /// Windowed: the autopilot plays the demo level over and over, on a store in memory.
+    bool demo = false;
 };
 
 /// Where the store lives unless --prefs says otherwise: $XDG_DATA_HOME/mudhaul/prefs.sqlite,

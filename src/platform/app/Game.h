@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace mh {
 
@@ -31,6 +32,8 @@ public:
         (void)scene;
         (void)level;
     }
+    /// The scene and level the attract mode (--demo) plays, readied with prepareProfile.
+    virtual std::pair<std::string, int> demoLevel() const { return {startupScene(), 1}; }
 };
 
 } // namespace mh

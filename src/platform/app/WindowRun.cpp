@@ -1,6 +1,7 @@
 #include "platform/app/WindowRun.h"
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/DemoLoop.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/AudioDevice.h"
@@ -79,6 +80,7 @@ int runWindowed(const AppOptions& options, const Game& game) {
     if (fixedStep) frames = std::max(frames.value_or(kDefaultScreenshotFrames), 1L);
 
     runtime.boot();
+    std::optional<DemoLoop> demo;
     const double tickSeconds = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     int status = 0;
@@ -94,6 +96,8 @@ int runWindowed(const AppOptions& options, const Game& game) {
         runtime.frame(fixedStep ? options.step
                                 : static_cast<float>(frame == 0 ? kTargetFrameSeconds : elapsed));
         if (frame == 0 && options.scene) openSceneDirectly(runtime, *options.scene);
+        if (frame == 0 && options.demo) demo.emplace(runtime).start();
+        if (demo) demo->frame(static_cast<float>(elapsed));
         if (audioMixer) audioMixer->sync(runtime.engine());
         if (input.quitRequested() || runtime.engine().quitRequested()) break;
         if (options.screenshot && frames && frame + 1 == *frames) {
