@@ -29,8 +29,8 @@ std::pair<glm::vec3, glm::quat> drawnCameraPose(const Camera& camera, float frac
         camera.movesEveryFrame = true;
     }
     const Camera::StepPose& before = camera.stepBefore;
-    if (camera.movesEveryFrame || before.step != last.step - 1 || position != last.position ||
-        rotation != last.rotation)
+    if (camera.movesEveryFrame || before.step < 0 || before.step != last.step - 1 ||
+        position != last.position || rotation != last.rotation)
         return {position, rotation};
     return {glm::mix(before.position, last.position, fraction),
             glm::slerp(before.rotation, last.rotation, fraction)};

@@ -36,8 +36,10 @@ TEST_F(DrawnBetweenStepsTest, BodiesAndTickCamerasAreDrawnBetweenTheirLastTwoSte
     frames(5);
     ball->getComponent<RigidBody>()->setVelocity({0, 0, 6}); // 0.1 m per step
     const float step = Time::fixedDeltaTime();
-    engine->frame(step);
-    engine->frame(step);
+    for (int i = 0; i < 2; ++i) {
+        engine->frame(step);
+        SceneView::gather(*engine, 1.0f); // the renderer sees every frame
+    }
 
     // Rendering at four times the physics rate: a step, then three frames between steps.
     double previousZ = -1;
