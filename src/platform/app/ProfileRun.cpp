@@ -72,6 +72,7 @@ Screen openScreen(const AppOptions& options) {
     }
     RendererConfig config;
     config.dataDirectory = AssetPaths::dataDirectory();
+    config.fontsInBackground = true; // as a player's window starts
     screen.renderer = Renderer::create(config);
     if (!screen.renderer) {
         Log::warning("The renderer cannot start; profiling headless.");

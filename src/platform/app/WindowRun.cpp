@@ -48,6 +48,8 @@ int runWindowed(const AppOptions& options, const Game& game) {
     }
     RendererConfig rendererConfig;
     rendererConfig.dataDirectory = AssetPaths::dataDirectory();
+    // A screenshot must show every text from its first frame; a player sees the window sooner.
+    rendererConfig.fontsInBackground = !options.screenshot;
     auto renderer = Renderer::create(rendererConfig);
     if (!renderer) {
         Log::warning("The renderer cannot start; running headless.");

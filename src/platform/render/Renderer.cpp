@@ -10,6 +10,7 @@
 #include "platform/ui/Gui.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace mh {
@@ -40,7 +41,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     if (!scene || !meshes || !ui) return nullptr; // the shader errors are logged
     std::unique_ptr<Renderer> renderer(new Renderer(std::move(*scene), std::move(*meshes),
                                                     std::move(*ui), config.dataDirectory));
-    renderer->loadFonts(config.font, config.displayFont);
+    renderer->loadFonts(config.font, config.displayFont, config.fontsInBackground);
     renderer->world_ = WorldRenderer::create();
     if (!renderer->world_) return nullptr;
     return renderer;
@@ -53,7 +54,8 @@ Renderer::Renderer(SceneRenderer scene, InstancedMeshRenderer meshes, UiBatcher 
 
 Renderer::~Renderer() = default;
 
-void Renderer::loadFonts(const std::filesystem::path& body, const std::filesystem::path& display) {
+void Renderer::loadFonts(const std::filesystem::path& body, const std::filesystem::path& display,
+                         bool fontsInBackground) {
     font_ = Font::load(body);
     if (!font_) {
         Log::warning("The font " + body.string() + " cannot be read; texts are not drawn.");
@@ -65,10 +67,16 @@ void Renderer::loadFonts(const std::filesystem::path& body, const std::filesyste
                      " cannot be read; titles are set in the reading face.");
     std::vector<const Font*> faces{font_.get()};
     if (displayFont_) faces.push_back(displayFont_.get());
-    atlas_ = FontAtlas::bake(faces);
     face_ = std::make_unique<AtlasFace>(*font_, atlas_, 0);
     displayFace_ = displayFont_ ? std::make_unique<AtlasFace>(*displayFont_, atlas_, 1)
                                 : std::make_unique<AtlasFace>(*font_, atlas_, 0);
+    // Baking the distance fields takes most of a second: the first frames go on without texts.
+    atlasBaking_ = std::async(std::launch::async, [faces] { return FontAtlas::bake(faces); });
+    if (!fontsInBackground) takeAtlas();
+}
+
+void Renderer::takeAtlas() {
+    atlas_ = atlasBaking_.get();
     atlasTexture_ = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, atlasTexture_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -83,6 +91,9 @@ void Renderer::loadFonts(const std::filesystem::path& body, const std::filesyste
 
 void Renderer::render(const Engine& engine, glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0) return;
+    if (atlasBaking_.valid() &&
+        atlasBaking_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        takeAtlas();
     glViewport(0, 0, size.x, size.y);
     auto view = SceneView::gather(engine, static_cast<float>(size.x) / static_cast<float>(size.y));
     Color clear = view ? view->background : colors::black;
@@ -141,7 +152,7 @@ void Renderer::addItem(const UiDrawItem& item, const CanvasFit& fit, int windowH
     case UiDrawItem::Kind::Text:
         break;
     }
-    if (!face_) return;
+    if (!face_ || !atlasTexture_) return; // no font, or its atlas still baking
     const AtlasFace& face = item.typeface == Typeface::Display ? *displayFace_ : *face_;
     const TextLayout& layout =
         texts_.arrange(face, item.text, item.fontSize, item.rect.size(), item.alignment);

@@ -12,6 +12,7 @@
 #include "platform/render/WorldRenderer.h"
 
 #include <filesystem>
+#include <future>
 #include <glm/vec2.hpp>
 #include <memory>
 
@@ -28,6 +29,9 @@ struct RendererConfig {
     std::filesystem::path displayFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
     /// Where data/sprites/ is looked for; empty: no sprites, plain colours only.
     std::filesystem::path dataDirectory;
+    /// Bake the font atlas on a thread of its own and draw texts once it is done, so the first
+    /// frame need not wait for it; otherwise create() waits (pictures that must match exactly).
+    bool fontsInBackground = false;
 };
 
 /// Draws a frame into the current GL context: the 3D view from the first shown camera, then
@@ -51,13 +55,16 @@ public:
 private:
     Renderer(SceneRenderer scene, InstancedMeshRenderer meshes, UiBatcher ui,
              std::filesystem::path dataDirectory);
-    void loadFonts(const std::filesystem::path& body, const std::filesystem::path& display);
+    void loadFonts(const std::filesystem::path& body, const std::filesystem::path& display,
+                   bool fontsInBackground);
+    /// Takes the baked atlas over and uploads it.
+    void takeAtlas();
     void addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight);
 
     SceneRenderer scene_;
-    InstancedMeshRenderer meshes_;
     std::optional<WorldRenderer> world_; // made right after the renderer, never empty after
     MinimapRenderer minimap_;
+    InstancedMeshRenderer meshes_;
     UiBatcher ui_;
     SpriteCache sprites_;
     std::unique_ptr<Font> font_;
@@ -68,6 +75,8 @@ private:
     std::unique_ptr<AtlasFace> displayFace_;
     gl::Texture atlasTexture_;
     TextLayoutCache texts_;
+    /// Last, so it is waited for before the fonts it reads go.
+    std::future<FontAtlas> atlasBaking_;
 };
 
 } // namespace mh
