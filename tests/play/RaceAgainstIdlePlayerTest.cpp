@@ -35,11 +35,15 @@ std::pair<int, int> drawnAfter(std::uint32_t seed) {
     return {track, opponent};
 }
 
-TEST(RaceAgainstIdlePlayerTest, TheOpponentWinsOnEveryTrackWithEveryOpponentAndNeverFlipsOrStalls) {
+/// One track per case, raced against each of the opponents, so the cases run side by side.
+class RaceAgainstIdlePlayerTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RaceAgainstIdlePlayerTest, TheOpponentWinsWithEveryOpponentAndNeverFlipsOrStalls) {
+    const int track = GetParam();
     std::map<std::pair<int, int>, std::uint32_t> seeds;
-    for (std::uint32_t s = 1; seeds.size() < kTracks * kOpponents && s < 10000; ++s)
-        seeds.emplace(drawnAfter(s), s);
-    ASSERT_EQ(seeds.size(), std::size_t(kTracks * kOpponents));
+    for (std::uint32_t s = 1; seeds.size() < kOpponents && s < 10000; ++s)
+        if (auto drawn = drawnAfter(s); drawn.first == track) seeds.emplace(drawn, s);
+    ASSERT_EQ(seeds.size(), std::size_t(kOpponents));
 
     Log::setEcho(false);
     Time::reset();
@@ -86,9 +90,11 @@ TEST(RaceAgainstIdlePlayerTest, TheOpponentWinsOnEveryTrackWithEveryOpponentAndN
         EXPECT_LT(longestStand, 2.0);
     }
     // Every combination really came up, not just the ones the seeds were meant to give.
-    EXPECT_EQ(raced.size(), std::size_t(kTracks * kOpponents));
+    EXPECT_EQ(raced, (std::set<std::pair<int, int>>{{track, 0}, {track, 1}, {track, 2}}));
     Time::reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTrack, RaceAgainstIdlePlayerTest, ::testing::Range(0, kTracks));
 
 } // namespace
 } // namespace mh::test
