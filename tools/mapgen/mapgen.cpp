@@ -12,6 +12,7 @@
 #include <fstream>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <png.h>
 #include <stb_perlin.h>
 #include <string>
@@ -231,11 +232,11 @@ void testgroundLayout(Plan& plan) {
     plan.routes.push_back(
         {{{0, 0}, {0, 60}, {0, 120}, {0, 160}, {0, 200}, {0, 240}, {80, 240}, {160, 240}}});
     plan.mudPits.push_back({{0, 190}, 10.0f, 0.35f});
-    plan.ponds.push_back({{-70, 30}, 30.0f, 3.0f});
+    plan.extra["waterLevel"] = 0.0;
     plan.extra["landmarks"] = {{"start", {0, 0}},          {"slopeFoot", {0, 60}},
                                {"slopeTop", {0, 120}},     {"mudPit", {0, 190}},
                                {"bend", {0, 240}},         {"end", {160, 240}},
-                               {"pondShallow", {-46, 30}}, {"pondDeep", {-70, 30}}};
+                               {"pondShallow", {-51, 30}}, {"pondDeep", {-75, 30}}};
     plan.extra["slopeGrade"] = 0.2;
 }
 
@@ -245,6 +246,17 @@ float testgroundHeight(glm::vec2 p) {
     if (z <= 60) return 0.0f;
     if (z <= 120) return (z - 60) * 0.2f;
     return 12.0f;
+}
+
+/// The pond beside the start, in metres against the water: a 3 m deep middle, then a wide
+/// shelf 0.4 m under water that a truck can wade, then the shore. Nothing outside it.
+std::optional<float> testgroundPond(glm::vec2 p) {
+    const float r = glm::length(p - glm::vec2(-75, 30)) / 30.0f;
+    if (r >= 1.1f) return std::nullopt;
+    if (r < 0.45f) return -3.0f;
+    if (r < 0.6f) return glm::mix(-3.0f, -0.4f, smooth01((r - 0.45f) / 0.15f));
+    if (r < 0.95f) return -0.4f;
+    return glm::mix(-0.4f, 2.0f, smooth01((r - 0.95f) / 0.15f));
 }
 
 struct Grid {
@@ -271,6 +283,7 @@ Grid build(const Plan& plan) {
             if (plan.testground) {
                 h = 2.0f + testgroundHeight(p) +
                     off * 4.0f * (fbm(p.x, p.y, 90.0f, 3, plan.seed) * 0.5f + 0.5f);
+                if (auto pond = testgroundPond(p)) h = std::min(h, *pond);
             } else {
                 // The broad swell the tracks ride on, and hills only beside them.
                 float swell = plan.rolling * (fbm(p.x, p.y, 420.0f, 2, plan.seed) * 0.5f + 0.5f);
@@ -292,7 +305,7 @@ Grid build(const Plan& plan) {
             for (const Spot& s : plan.ponds) {
                 float r = glm::length(p - s.at) / s.radius;
                 // A bowl below the water, dug only where no track runs.
-                float bowl = (1.0f - smooth01(r)) * (s.depth + h - waterLevel + 0.3f);
+                float bowl = (1.0f - smooth01(r * 1.6f - 0.6f)) * (s.depth + h - waterLevel + 0.3f);
                 h -= bowl * off;
                 wet = std::max(wet, 1.0f - smooth01((r - 1.0f) * 3.0f));
             }
@@ -408,13 +421,17 @@ int main(int argc, char** argv) {
     Plan race = makePlan("race", {-1850, -200}, {3700, 820}, 2.5f, 37, 16.0f, 30.0f);
     raceRoutes(race, levels);
     for (int i = 0; i < 9; ++i)
-        race.ponds.push_back({{float(i - 4) * 400.0f + 200.0f, 200.0f}, 40.0f, 3.0f});
+        race.ponds.push_back({{float(i - 4) * 400.0f + 70.0f, 150.0f}, 28.0f, 3.0f});
     plans.push_back(race);
 
     Plan free = makePlan("free", {-450, -450}, {900, 900}, 2.0f, 41, 12.0f, 24.0f);
     freeRoutes(free, levels);
     free.mudPits = {{{-60, -120}, 10, 0.35f}, {{130, 60}, 9, 0.3f}};
-    free.ponds = {{{50, 80}, 28, 2.5f}, {{-120, 0}, 36, 3.0f}, {{180, -180}, 50, 3.5f}};
+    free.ponds = {{{34, 88}, 18, 2.5f},
+                  {{-70, 112}, 22, 2.5f},
+                  {{50, 80}, 28, 2.5f},
+                  {{-120, 0}, 36, 3.0f},
+                  {{180, -180}, 50, 3.5f}};
     plans.push_back(free);
 
     bool ok = true;

@@ -96,12 +96,14 @@ TEST(MapLoaderTest, TheTestgroundHasItsLandmarks) {
     auto map = MapLoader::load(sourceMaps() / "testground");
     ASSERT_GT(map->samplesX(), 2);
     EXPECT_EQ(log.lines().size(), 0u);
-    // A flat start, then a 20 % slope from z 60 to z 120, a mud pit at z 190, a deep pond.
+    // A flat start, then a 20 % slope from z 60 to z 120, a mud pit at z 190, a pond
+    // with a wading shelf round a deep middle.
     EXPECT_NEAR(map->height(0, 10), map->height(0, 40), 0.05f);
     EXPECT_NEAR((map->height(0, 110) - map->height(0, 70)) / 40.0f, 0.2f, 0.01f);
     EXPECT_GT(map->sample(0, 190).weightOf(SurfaceKind::Mud), 0.6f);
     EXPECT_GT(map->sample(0, 20).weightOf(SurfaceKind::Dirt), 0.9f);
-    EXPECT_GT(map->waterDepth(-70, 30), 1.5f);
+    EXPECT_GT(map->waterDepth(-75, 30), 2.5f);
+    EXPECT_NEAR(map->waterDepth(-51, 30), 0.4f, 0.05f);
     EXPECT_EQ(map->waterDepth(0, 0), 0.0f);
 }
 
