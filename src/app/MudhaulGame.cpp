@@ -2,6 +2,7 @@
 
 #include "app/HouseAdvertFace.h"
 #include "app/RunFields.h"
+#include "menus/PlayerSettings.h"
 #include "platform/app/Runtime.h"
 #include "platform/store/Prefs.h"
 #include "rewards/CloudClockBuilder.h"
@@ -26,6 +27,7 @@ void MudhaulGame::configure(const RuntimeConfig& config) const {
     rewards.useDeviceClock = config.deviceClock || (config.scripted && config.timeSources.empty());
     CloudClockBuilder::reset();
     resetRunFields();
+    PlayerSettings::load();
 }
 
 void MudhaulGame::decorateHouseAdvert(GameObject& overlay) const { buildHouseAdvertFace(overlay); }

@@ -1,4 +1,5 @@
 #include "menus/FrontEndFixture.h"
+#include "menus/SettingsScreen.h"
 #include "platform/core/Time.h"
 #include "play/TimeManager.h"
 #include "results/LevelFinish.h"
@@ -22,6 +23,11 @@ protected:
                          std::to_string(int(size.y)));
             for (const std::string& fault : audit.faults(size)) ADD_FAILURE() << fault;
         }
+    }
+
+    void settingsTab(int tab) {
+        component<SettingsScreen>("SettingsCanvas")->Tab(tab);
+        frames(1);
     }
 
     ScreenAudit audit;
@@ -71,7 +77,16 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindow) {
         {"level complete", "Win", nullptr},
         {"level failed", "LevelFail", nullptr},
         {"out of health", "Fail", nullptr},
-        {"settings", "Settings", nullptr},
+        {"settings, sound", "Settings", nullptr},
+        {"settings, display", "Settings", [this] { settingsTab(1); }},
+        {"settings, controls waiting for a key",
+         "Settings",
+         [this] {
+             settingsTab(2);
+             component<SettingsScreen>("SettingsCanvas")->RebindKey("throttle");
+             frames(1);
+         }},
+        {"settings, camera", "Settings", [this] { settingsTab(3); }},
     };
     for (const State& s : states) {
         // The rewards panel outlives the menu; the player closed it before leaving.

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
+#include "platform/render/DisplaySettingsSync.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -72,6 +73,7 @@ int runWindowed(const AppOptions& options, const Game& game) {
 
     WindowInput input(*window);
     runtime.beforeFrame = [&](float) { input.poll(runtime.engine()); };
+    DisplaySettingsSync displaySync;
     runtime.engine().setRenderHook([&] {
         if (!window->minimized()) renderer->render(runtime.engine(), window->drawableSize());
     });
@@ -95,6 +97,7 @@ int runWindowed(const AppOptions& options, const Game& game) {
             elapsed = static_cast<double>(now - last) * tickSeconds;
         }
         last = now;
+        displaySync.apply(*window, GraphicsSettings::current());
         runtime.frame(fixedStep ? options.step
                                 : static_cast<float>(frame == 0 ? kTargetFrameSeconds : elapsed));
         if (frame == 0 && options.scene) openSceneDirectly(runtime, *options.scene);
