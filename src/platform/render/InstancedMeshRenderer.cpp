@@ -1,8 +1,10 @@
 #include "platform/render/InstancedMeshRenderer.h"
 
+#include "platform/render/GraphicsSettings.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/SceneView.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <glm/gtc/type_ptr.hpp>
@@ -188,7 +190,7 @@ void InstancedMeshRenderer::drawCasters(const SceneView& view,
     // What the sun sees near the camera; the camera's own pass sorts its copies again.
     MeshBatchList::Limits limits;
     limits.eye = view.eye;
-    limits.maxDistance = view.farClip;
+    limits.maxDistance = std::min(view.farClip, GraphicsSettings::current().drawDistance);
     batches_.build(view.instances, library, ViewFrustum::fromViewProjection(lightViewProjection),
                    limits);
     if (!uploadInstances()) return;
@@ -219,7 +221,7 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
     const glm::mat4 viewProjection = view.projection * view.view;
     MeshBatchList::Limits limits;
     limits.eye = view.eye;
-    limits.maxDistance = view.farClip;
+    limits.maxDistance = std::min(view.farClip, GraphicsSettings::current().drawDistance);
     batches_.build(view.instances, library, ViewFrustum::fromViewProjection(viewProjection),
                    limits);
     if (!uploadInstances()) return;

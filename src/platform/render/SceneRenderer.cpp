@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include "platform/render/MeshGeometry.h"
+#include "platform/render/ViewFrustum.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -114,9 +115,17 @@ void SceneRenderer::draw(const SceneView& view) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
+    // A unit solid lies inside the sphere of radius sqrt(3)/2 about its centre.
+    const ViewFrustum frustum = ViewFrustum::fromViewProjection(viewProjection);
+    auto inView = [&](const SceneView::Mesh& m) {
+        const float scale = std::max({glm::length(glm::vec3(m.model[0])),
+                                      glm::length(glm::vec3(m.model[1])),
+                                      glm::length(glm::vec3(m.model[2]))});
+        return frustum.intersectsSphere(glm::vec3(m.model[3]), 0.8661f * scale);
+    };
     std::vector<const SceneView::Mesh*> seeThrough;
     for (const auto& mesh : view.meshes) {
-        if (mesh.color.a <= 0.0f) continue;
+        if (mesh.color.a <= 0.0f || !inView(mesh)) continue;
         if (mesh.color.a < 1.0f)
             seeThrough.push_back(&mesh);
         else
