@@ -28,7 +28,6 @@ using namespace mh;
 constexpr int kSamples = 257;
 constexpr float kSize = 512.0f;
 constexpr int kProps = 200;
-constexpr int kTriggers = 10;
 constexpr int kTrucks = 2;
 
 float heightAt(int x, int z) {
@@ -48,7 +47,8 @@ void BM_OurVehicleWorldStep(benchmark::State& state) {
     Log::setEcho(false);
     Time::reset();
     SceneRegistry registry;
-    registry.add("Bench", [](Scene& s) {
+    const int triggers = int(state.range(0));
+    registry.add("Bench", [triggers](Scene& s) {
         GameObject& ground = s.createObject("Terrain");
         ground.transform().setPosition({-kSize / 2, 0, -kSize / 2});
         auto& t = ground.addComponent<TerrainCollider>();
@@ -62,7 +62,7 @@ void BM_OurVehicleWorldStep(benchmark::State& state) {
             p.transform().setPosition(propAt(i) + glm::vec3(0, 4, 0));
             p.addComponent<BoxCollider>().size = {1.5f, 2.0f, 1.5f};
         }
-        for (int i = 0; i < kTriggers; ++i) {
+        for (int i = 0; i < triggers; ++i) {
             GameObject& g = s.createObject("Gate");
             g.transform().setPosition(triggerAt(i));
             auto& c = g.addComponent<BoxCollider>();
@@ -84,6 +84,10 @@ void BM_OurVehicleWorldStep(benchmark::State& state) {
         engine.frame(step);
     for (auto _ : state)
         engine.frame(step);
+    // Proof that the trucks drive rather than lie still: their speed and uprightness at the end.
+    const Truck* truck = engine.findObjectOfType<Truck>();
+    state.counters["km/h"] = truck ? std::abs(truck->speed()) * 3.6f : 0.0f;
+    state.counters["upright"] = truck && !truck->upsideDown();
 }
 
 struct FloorWorld {
@@ -95,14 +99,14 @@ struct FloorWorld {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<float> heights;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> statics;
+    std::vector<std::unique_ptr<btRigidBody>> statics;
     std::vector<std::unique_ptr<btPairCachingGhostObject>> ghosts;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<std::unique_ptr<btDefaultVehicleRaycaster>> casters;
     std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
     btRaycastVehicle::btVehicleTuning tuning;
 
-    FloorWorld() {
+    explicit FloorWorld(int triggers) {
         world.setGravity({0, -9.81f, 0});
         broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
         for (int z = 0; z < kSamples; ++z)
@@ -116,7 +120,7 @@ struct FloorWorld {
         for (int i = 0; i < kProps; ++i)
             addStatic(std::make_unique<btBoxShape>(btVector3(0.75f, 1.0f, 0.75f)),
                       btVector3(propAt(i).x, propAt(i).y + 4, propAt(i).z));
-        for (int i = 0; i < kTriggers; ++i) {
+        for (int i = 0; i < triggers; ++i) {
             shapes.push_back(std::make_unique<btBoxShape>(btVector3(2, 2, 2)));
             auto g = std::make_unique<btPairCachingGhostObject>();
             g->setCollisionShape(shapes.back().get());
@@ -145,16 +149,18 @@ struct FloorWorld {
         for (auto& g : ghosts)
             world.removeCollisionObject(g.get());
         for (auto& s : statics)
-            world.removeCollisionObject(s.get());
+            world.removeRigidBody(s.get());
     }
+    // Bullet's default vehicle raycaster stands only on rigid bodies, so the statics are
+    // bodies of no mass.
     void addStatic(std::unique_ptr<btCollisionShape> shape, const btVector3& at) {
-        auto co = std::make_unique<btCollisionObject>();
-        co->setCollisionShape(shape.get());
-        co->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-        world.addCollisionObject(co.get(), btBroadphaseProxy::StaticFilter,
-                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape.get());
+        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), at);
+        auto body = std::make_unique<btRigidBody>(info);
+        world.addRigidBody(body.get(), btBroadphaseProxy::StaticFilter,
+                           btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         shapes.push_back(std::move(shape));
-        statics.push_back(std::move(co));
+        statics.push_back(std::move(body));
     }
     void addVehicle(const TruckSettings& s, glm::vec3 at) {
         auto box = std::make_unique<btBoxShape>(
@@ -201,7 +207,7 @@ struct FloorWorld {
 };
 
 void BM_PlainBulletFloorStep(benchmark::State& state) {
-    FloorWorld floor;
+    FloorWorld floor(int(state.range(0)));
     const float step = Time::fixedDeltaTime();
     for (int i = 0; i < 120; ++i) {
         floor.drive();
@@ -211,10 +217,15 @@ void BM_PlainBulletFloorStep(benchmark::State& state) {
         floor.drive();
         floor.world.stepSimulation(step, 0);
     }
+    btRaycastVehicle& v = *floor.vehicles.front();
+    state.counters["km/h"] = std::abs(v.getCurrentSpeedKmHour());
+    state.counters["upright"] =
+        v.getRigidBody()->getWorldTransform().getBasis().getColumn(1).y() > 0;
 }
 
-BENCHMARK(BM_OurVehicleWorldStep);
-BENCHMARK(BM_PlainBulletFloorStep);
+// The argument is the number of trigger volumes; with none, the step is the trucks' own.
+BENCHMARK(BM_OurVehicleWorldStep)->Arg(10)->Arg(0);
+BENCHMARK(BM_PlainBulletFloorStep)->Arg(10)->Arg(0);
 
 } // namespace
 

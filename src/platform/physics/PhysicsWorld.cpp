@@ -536,9 +536,10 @@ void PhysicsWorld::step(float dt) {
     impl.world.stepSimulation(dt, 0);
     for (auto& e : impl.entries)
         if (e->isBody() && !e->kinematic) impl.writeBack(*e);
-    // Triggers and frozen bodies riding on moving ones follow before the overlap test.
+    // Triggers and frozen bodies riding on moving ones follow before the overlap test; static
+    // colliders ride on no body, so nothing of the step can have moved them.
     for (auto& e : impl.entries)
-        if (!e->isBody() || e->kinematic) impl.followScene(*e);
+        if (e->kind == EntryKind::Trigger || (e->isBody() && e->kinematic)) impl.followScene(*e);
     impl.findTriggerPairs();
     dispatchTriggerEnters();
     stepping_ = false;
