@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -108,12 +108,17 @@ TEST(CommandLineTest, VersionAndHelpEndTheRunSuccessfully) {
     for (const char* flag : {"-h", "--help"}) EXPECT_EQ(parse({flag}).status, std::optional<int>(0));
 }
 
-/// Every option named in the help, as "--name".
+/// Every option named in the text, as "--name" (after a start of line, a space or a comma).
 std::set<std::string> optionsIn(const std::string& text) {
     std::set<std::string> names;
-    std::regex option(R"((?:^|[\s,])(--[a-z][a-z-]*))");
-    for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
-        names.insert((*it)[1]);
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+        if (at > 0 && !std::isspace(static_cast<unsigned char>(text[at - 1])) && text[at - 1] != ',')
+            continue;
+        std::size_t end = at + 2;
+        while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '-'))
+            ++end;
+        if (end > at + 2) names.insert(text.substr(at, end - at));
+    }
     return names;
 }
 
@@ -141,7 +146,9 @@ TEST(CommandLineTest, TheHelpGivesEveryOptionItsDefaultAndTheManualNamesThemAll)
     ASSERT_TRUE(manual) << "no manual page";
     std::stringstream text;
     text << manual.rdbuf();
-    std::string page = std::regex_replace(text.str(), std::regex(R"(\\-)"), "-");
+    // roff writes a plain hyphen as \-.
+    std::string page = text.str();
+    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.erase(at, 1);
     std::set<std::string> inManual = optionsIn(page);
     for (const std::string& name : optionsIn(p.out))
         EXPECT_TRUE(inManual.count(name)) << name << " is not in the manual page";
