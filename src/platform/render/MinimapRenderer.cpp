@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
+#include <string>
 
 namespace mh {
 namespace {
@@ -24,9 +26,12 @@ constexpr glm::vec4 kOpponent{0.75f, 0.35f, 0.95f, 1.0f};
 constexpr glm::vec4 kPlayer{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kFrame{0.08f, 0.07f, 0.06f, 0.85f};
 
-/// The icons' targets in walk order: the scene keeps each chain's icons in chain order.
-struct IconWalk {
+/// What the map marks, gathered in one walk of the shown objects. The scene keeps each chain's
+/// icons in chain order, so the walk meets the next target's icon first.
+struct Marks {
     std::vector<glm::vec3>* targets;
+    std::vector<glm::vec3>* checkpoints;
+    std::optional<glm::vec3> finish, destination, opponent;
 };
 
 } // namespace
@@ -58,7 +63,7 @@ void MinimapRenderer::disc(UiBatcher& ui, glm::vec2 centre, float radius, const 
 }
 
 void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher& ui) {
-    const Terrain* terrain = engine.findObjectOfType<Terrain>();
+    const Terrain* terrain = Terrain::shown.get();
     const GameObject* truck = engine.findWithTag("Vehicle");
     if (!terrain || !terrain->map || !truck) return;
     if (terrain->map != map_) upload(terrain->map);
@@ -88,23 +93,30 @@ void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher
         disc(ui, centre + d, (size - 2.0f) * fit.scale, colour);
     };
     targets_.clear();
-    IconWalk walk{&targets_};
+    checkpoints_.clear();
+    Marks marks{&targets_, &checkpoints_, {}, {}, {}};
     engine.forEachObject(
-        [w = &walk](GameObject& go) {
+        [m = &marks](GameObject& go) {
             if (const auto* icon = go.getComponent<MinimapIcon>(); icon && icon->target)
-                w->targets->push_back(icon->target->transform().position());
+                m->targets->push_back(icon->target->transform().position());
+            const std::string& tag = go.tag();
+            if (tag == "Checkpoint")
+                m->checkpoints->push_back(go.transform().position());
+            else if (tag == "Finish" && !m->finish)
+                m->finish = go.transform().position();
+            else if (tag == "Destination" && !m->destination)
+                m->destination = go.transform().position();
+            else if (tag == "AI" && !m->opponent)
+                m->opponent = go.transform().position();
         },
         false);
     for (std::size_t i = targets_.size(); i-- > 0;)
         mark(targets_[i], i == 0 ? 11.0f : 7.0f, i == 0 ? kNextGoal : kLaterTarget);
-    for (const GameObject* g : engine.findAllWithTag("Checkpoint"))
-        mark(g->transform().position(), 9.0f, kCheckpoint);
-    if (const GameObject* g = engine.findWithTag("Finish"))
-        mark(g->transform().position(), 11.0f, kFinish);
-    if (const GameObject* g = engine.findWithTag("Destination"))
-        mark(g->transform().position(), 11.0f, kDestination);
-    if (const GameObject* ai = engine.findWithTag("AI"))
-        mark(ai->transform().position(), 9.0f, kOpponent);
+    for (const glm::vec3& p : checkpoints_)
+        mark(p, 9.0f, kCheckpoint);
+    if (marks.finish) mark(*marks.finish, 11.0f, kFinish);
+    if (marks.destination) mark(*marks.destination, 11.0f, kDestination);
+    if (marks.opponent) mark(*marks.opponent, 9.0f, kOpponent);
 
     // The truck: an arrow along its heading.
     const glm::vec3 f3 = truck->transform().forward();

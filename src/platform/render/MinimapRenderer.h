@@ -36,7 +36,7 @@ private:
     std::shared_ptr<const TerrainMap> map_;
     gl::Texture picture_;
     std::vector<glm::vec2> points_, uvs_; // reused each frame
-    std::vector<glm::vec3> targets_;
+    std::vector<glm::vec3> targets_, checkpoints_;
 };
 
 } // namespace mh

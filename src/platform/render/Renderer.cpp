@@ -100,7 +100,7 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (view) world_->drawBefore(engine, *view, scene_, meshes_, size);
+    if (view) world_->drawBefore(*view, scene_, meshes_, size);
     if (view) {
         meshes_.draw(*view); // before the solids, whose see-through ones blend over all
         scene_.draw(*view);

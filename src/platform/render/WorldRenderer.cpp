@@ -1,6 +1,5 @@
 #include "platform/render/WorldRenderer.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/InstancedMeshRenderer.h"
@@ -29,9 +28,9 @@ WorldRenderer::WorldRenderer(SkyRenderer sky, TerrainRenderer terrain, WaterRend
     : sky_(std::move(sky)), terrain_(std::move(terrain)), water_(std::move(water)),
       shadows_(std::move(shadows)) {}
 
-void WorldRenderer::drawBefore(const Engine& engine, SceneView& view, const SceneRenderer& solids,
+void WorldRenderer::drawBefore(SceneView& view, const SceneRenderer& solids,
                                InstancedMeshRenderer& meshes, glm::ivec2 windowSize) {
-    const Terrain* terrain = engine.findObjectOfType<Terrain>();
+    const Terrain* terrain = Terrain::shown.get();
     map_ = terrain ? terrain->map : nullptr;
     if (!map_) {
         view.lighting = WorldLighting{};

@@ -11,13 +11,12 @@
 
 namespace mh {
 
-class Engine;
 class InstancedMeshRenderer;
 class SceneRenderer;
 struct SceneView;
 
 /// The world around the scene's objects: sky, the sun's shadows, the ground and its water,
-/// for a scene that has a Terrain. A scene without one keeps its camera's background colour,
+/// for a scene with a shown Terrain. A scene without one keeps its camera's background colour,
 /// which its fog then fades into.
 class WorldRenderer {
 public:
@@ -25,8 +24,8 @@ public:
 
     /// Before the objects: fills the view's light, draws the sky, the shadow casters (solids
     /// and file meshes) into the sun's map and the ground. Leaves the window's framebuffer bound.
-    void drawBefore(const Engine& engine, SceneView& view, const SceneRenderer& solids,
-                    InstancedMeshRenderer& meshes, glm::ivec2 windowSize);
+    void drawBefore(SceneView& view, const SceneRenderer& solids, InstancedMeshRenderer& meshes,
+                    glm::ivec2 windowSize);
     /// After the objects: the water over them.
     void drawAfter(const SceneView& view);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/terrain/TerrainMap.h"
 
 #include <memory>
@@ -9,10 +10,16 @@ namespace mh {
 
 /// The ground of a scene: the renderer draws this map, and the TerrainCollider beside it on
 /// the same object carries its heights and surface lookup to the physics.
-class Terrain : public Component {
+class Terrain : public Behaviour {
     MH_COMPONENT(Terrain)
 
     std::shared_ptr<const TerrainMap> map;
+
+    /// The terrain last shown, so the renderer finds it without searching the scene each frame.
+    static Ref<Terrain> shown;
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace mh
