@@ -41,7 +41,8 @@ void WorldRenderer::drawBefore(SceneView& view, const SceneRenderer& solids,
     const GraphicsSettings& settings = GraphicsSettings::current();
     view.lighting = WorldLighting::fromMap(map_->settings());
     // The haze closes in before the drawing stops.
-    view.lighting.fogDistance = std::min(view.lighting.fogDistance, settings.drawDistance * 0.6f);
+    view.lighting.fogDistance =
+        std::clamp(settings.drawDistance * 0.6f, 10.0f, view.lighting.fogDistance);
     const glm::mat4 viewProjection = view.projection * view.view;
     if (const int size = settings.shadowMapSize(); size > 0) {
         view.lighting.shadowMatrix =
