@@ -470,9 +470,11 @@ namespace {
 /// Collects the entries a trigger overlaps.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const Entry* self;
-    std::vector<Entry*> found;
+    std::vector<Entry*>& found; // a buffer kept across steps, so a step allocates nothing
 
-    explicit OverlapCollector(const Entry* s) : self(s) {}
+    OverlapCollector(const Entry* s, std::vector<Entry*>& out) : self(s), found(out) {
+        found.clear();
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         Entry* other = entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return other && other != self;
@@ -492,13 +494,14 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 } // namespace
 
 void PhysicsWorld::Impl::findTriggerPairs() {
-    std::set<PairKey> now;
+    std::vector<PairKey>& now = overlapsNow;
+    now.clear();
     for (auto& p : entries) {
         Entry& t = *p;
         if (t.kind != EntryKind::Trigger || !t.co || t.parts.empty()) continue;
         GameObject* a = t.object.get();
         if (!a) continue;
-        OverlapCollector hits(&t);
+        OverlapCollector hits(&t, hitScratch);
         world.contactTest(t.co.get(), hits);
         const std::uint64_t self = t.parts.front().id().packed();
         for (Entry* other : hits.found) {
@@ -517,11 +520,14 @@ void PhysicsWorld::Impl::findTriggerPairs() {
                           ? PairKey{std::min(self, o), std::max(self, o)}
                           : PairKey{self, o};
             }
-            if (now.insert(key).second && !overlaps.contains(key))
+            if (std::find(now.begin(), now.end(), key) != now.end()) continue;
+            now.push_back(key);
+            if (!std::binary_search(overlaps.begin(), overlaps.end(), key))
                 entered.emplace_back(Ref<GameObject>(a), Ref<GameObject>(b));
         }
     }
-    overlaps = std::move(now);
+    std::sort(now.begin(), now.end());
+    overlaps.swap(now);
 }
 
 void PhysicsWorld::step(float dt) {
@@ -564,12 +570,14 @@ void PhysicsWorld::drawnPoses(float fraction, std::vector<DrawnPose>& out) const
 }
 
 void PhysicsWorld::dispatchTriggerEnters() {
-    auto entered = std::move(impl_->entered);
-    impl_->entered.clear();
+    // Swapped, not moved out, so both lists keep their room from step to step.
+    auto& entered = impl_->dispatching;
+    entered.swap(impl_->entered);
     for (auto& [a, b] : entered) {
         if (a && b) engine_.dispatchTriggerEnter(*a, *b);
         if (a && b) engine_.dispatchTriggerEnter(*b, *a);
     }
+    entered.clear();
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction,

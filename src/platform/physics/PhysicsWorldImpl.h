@@ -105,9 +105,13 @@ struct PhysicsWorld::Impl {
     bool topologyDirty = false;
     std::vector<std::unique_ptr<physics::Entry>> entries;
     /// Trigger pairs overlapping after the last step.
-    std::set<physics::PairKey> overlaps;
+    std::vector<physics::PairKey> overlaps; // sorted
+    /// Buffers of the trigger test, kept so that a step allocates nothing.
+    std::vector<physics::PairKey> overlapsNow;
+    std::vector<physics::Entry*> hitScratch;
     /// Pairs that began overlapping in the last step, to be told to both objects.
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> entered;
+    std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> dispatching;
     /// Colliders already reported as unusable where they are, so the log says it once.
     std::set<HandleId> warnedConcave;
 
