@@ -120,8 +120,10 @@ void buildCarrerModeScene(Scene& scene) {
     targetCounter(scene, h);
     healthBar(scene, h);
     GameObject& mainHelp = messagePanel(
-        *h.canvas, "MainHelp", "Drive your truck with the arrow keys or the on-screen pedals.",
+        *h.canvas, "MainHelp", "Drive your truck with these controls or the on-screen pedals.",
         "Helpbtn", "OK", &manager, "Helpbtn");
+    // Every level opens with this panel and its own one below it: they stack, never overlap.
+    mainHelp.transform().setLocalPosition({0, 215, 0});
     mainHelp.setActive(false);
     manager.MainHelp = mainHelp;
     for (int i = 0; i < kLevels; ++i) {
@@ -129,8 +131,9 @@ void buildCarrerModeScene(Scene& scene) {
                                ? reader.text(levelData[i], "help", "Level " + std::to_string(i + 1))
                                : "Level " + std::to_string(i + 1);
         GameObject& help =
-            messagePanel(*h.canvas, "helps" + std::to_string(i), text, "Close", "GO", nullptr, {});
-        help.transform().setLocalPosition({0, -200, 0});
+            messagePanel(*h.canvas, "helps" + std::to_string(i), text, "Close", "GO", nullptr, {},
+                         false);
+        help.transform().setLocalPosition({0, -190, 0});
         closesPanel(*help.findChild("Close"), help);
         help.setActive(false);
         manager.helps.emplace_back(help);

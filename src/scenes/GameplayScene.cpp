@@ -247,11 +247,11 @@ Hud hud(Scene& scene) {
 
 GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,
                          std::string buttonName, std::string caption, Behaviour* target,
-                         std::string handler) {
-    GameObject& panel = uib::panel(parent, std::move(name), {0, 40}, {1100, 520}, uib::tone::panel);
-    uib::text(panel, "Message", text, {0, 120}, {1000, 200}, 48);
-    controlHints(panel, {0, -40}, {1000, 90});
-    uib::colorButton(panel, std::move(buttonName), std::move(caption), {0, -170}, {360, 120},
+                         std::string handler, bool controls) {
+    GameObject& panel = uib::panel(parent, std::move(name), {0, 40}, {1100, 400}, uib::tone::panel);
+    uib::text(panel, "Message", text, {0, 95}, {1000, 150}, 48);
+    if (controls) controlHints(panel, {0, -15}, {1000, 70});
+    uib::colorButton(panel, std::move(buttonName), std::move(caption), {0, -125}, {340, 100},
                      uib::tone::go, target, std::move(handler));
     return panel;
 }
@@ -278,7 +278,7 @@ GameObject& coinCounter(Scene& scene, const Hud& h) {
     GameObject& host = scene.createObject("Coincollection");
     auto& coins = host.addComponent<Coincollection>();
     GameObject& box = uib::panel(*h.canvas, "Coins", {560, 480}, {300, 90}, uib::tone::dim);
-    uib::panel(box, "CoinIcon", {-105, 0}, {60, 60}, uib::tone::gold);
+    uib::image(box, "CoinIcon", "coin", {-105, 0}, {66, 66});
     coins.Coinstext = uib::text(box, "Coinstext", "0", {40, 0}, {200, 80}, 56, uib::tone::gold)
                           .getComponent<Text>();
     GameObject& pop =

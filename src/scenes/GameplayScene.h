@@ -65,10 +65,11 @@ DrivingReadout& drivingReadout(GameObject& canvas);
 void raceGap(const Hud& hud);
 /// A line naming the controls in force for the device in use (help panels and the HUD).
 void controlHints(GameObject& parent, glm::vec2 position, glm::vec2 size);
-/// A centred panel with a line of text and one button; `bind` wires the button.
+/// A centred panel with a line of text, the controls in force (unless `controls` is false) and
+/// one button bound to `handler` of `target`.
 GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,
                          std::string buttonName, std::string caption, Behaviour* target,
-                         std::string handler);
+                         std::string handler, bool controls = true);
 /// Timer text, time-up panel with its three buttons, and the TimeManager object.
 void timer(Scene& scene, const Hud& hud);
 /// The coin counter and its pop-up; returns the pop-up.

@@ -16,7 +16,7 @@ constexpr Color hex(std::uint32_t rgb, float alpha = 1.0f) {
 }
 
 inline constexpr Color background = hex(0x211a14); // INK: screen backdrops, dark outlines
-inline constexpr Color panel = hex(0x3d2e1f, 0.94f); // WOOD: cards and panels
+inline constexpr Color panel = hex(0x3d2e1f);        // WOOD: cards and panels, opaque
 inline constexpr Color dim = hex(0x000000, 0.6f);    // veils behind modal panels, HUD boxes
 inline constexpr Color mud = hex(0x8c5c2e);          // MUD: quiet buttons, the ground
 inline constexpr Color accent = hex(0xed8c21);       // ACCENT: titles, the main call

@@ -1,0 +1,94 @@
+// Draws the pictures the README shows, from this build, when MUDHAUL_README_SHOTS names a
+// folder; tools/readme-screenshots.sh runs it under Xvfb. Without the variable it draws nothing.
+#include "menus/FrontEndFixture.h"
+#include "platform/render/AssetPaths.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "play/TimeManager.h"
+#include "rewards/RewardSettings.h"
+#include "state/PrefKeys.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace mh::test {
+namespace {
+
+class ReadmeScreenshots : public FrontEndFixture {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("MUDHAUL_README_SHOTS");
+        if (!dir || !*dir) GTEST_SKIP() << "set MUDHAUL_README_SHOTS to a folder to draw into";
+        folder = dir;
+        std::string whyNot;
+        window = Window::open("README", {1280, 720}, whyNot, true);
+        if (!window) GTEST_SKIP() << whyNot;
+        RendererConfig config;
+        config.dataDirectory = AssetPaths::dataDirectory();
+        renderer = Renderer::create(config);
+        ASSERT_TRUE(renderer);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        renderer.reset();
+        window.reset();
+    }
+
+    void shoot(const std::string& name) {
+        renderer->render(*engine, window->drawableSize());
+        RgbaImage shot = Renderer::capture(window->drawableSize());
+        ASSERT_TRUE(shot.writePng(folder / (name + ".png"))) << name;
+        window->swap();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(ReadmeScreenshots, TheScreensAPlayerMeets) {
+    // The device's clock, so the rewards show as they do once the time is known.
+    RewardSettings::current().useDeviceClock = true;
+    Prefs::setInt(prefkeys::TotalMycoins, 2350);
+    open("Menu");
+    simulate(3.0);
+    shoot("menu");
+
+    click("reward");
+    simulate(3.0);
+    shoot("rewards");
+    click("buttonCloseWindow"); // the panel outlives the menu
+
+    open("TruckSelection");
+    simulate(2.0);
+    click("NextClick");
+    click("NextClick");
+    simulate(1.0);
+    shoot("shop");
+
+    // A level with its HUD, its help panels read and closed, the gas held down.
+    Prefs::setInt(prefkeys::CarrerModeCurrentLevel, 2);
+    open("CarrerMode");
+    simulate(1.0);
+    shoot("level-help");
+    click("Helpbtn");
+    click("Close");
+    Input::holdAxis("Vertical", 1.0f);
+    simulate(5.0);
+    shoot("level");
+    Input::holdAxis("Vertical", 0.0f);
+
+    TimeManager::guiTime = 0.01f;
+    frames(2);
+    shoot("time-up");
+
+    Prefs::setInt(prefkeys::Selecttheme, 1);
+    Prefs::setInt(prefkeys::Levelcoins, 300);
+    open("Win");
+    simulate(3.0);
+    shoot("results");
+}
+
+} // namespace
+} // namespace mh::test
