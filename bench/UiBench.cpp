@@ -22,6 +22,7 @@ struct Screen {
         Prefs::setInt(prefkeys::CarrerModeCurrentLevel, 3);
         Prefs::setInt(prefkeys::Selecttheme, 1);
         runtime.boot();
+        runtime.frame(kStep); // the start-up wakes; then it is told not to open the menu
         game.skipStartup();
         runtime.engine().loadSceneNow(scene);
         for (int i = 0; i < 120; ++i) runtime.frame(kStep);

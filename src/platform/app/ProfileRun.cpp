@@ -15,8 +15,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowInput.h"
+#include "platform/vehicle/Autopilot.h"
 
 #include <SDL.h>
+#include <glm/geometric.hpp>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -48,7 +50,8 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-/// The autopilot's stand-in: full gas and a slow weave, so the truck keeps moving over the map.
+/// Beside the autopilot (which drives the player's truck along its level's route, through help
+/// panels), the player's axes are held too: full gas and a slow weave, for a truck without one.
 void drive(double gameSeconds) {
     Input::holdAxis("Vertical", 1.0f);
     Input::holdAxis("Horizontal", static_cast<float>(0.35 * std::sin(gameSeconds * 0.4)));
@@ -137,17 +140,20 @@ int runProfile(const AppOptions& options, const Game& game) {
     }
 
     runtime.boot();
+    runtime.frame(options.step); // the start-up's first frame, as a window shows it
     game.skipStartup();
     if (!runtime.engine().loadSceneNow(target->scene)) return 2; // the reason is logged
 
     // Room for a thousand frames a second; past that the last frames go unrecorded.
     const double seconds = options.profileTime;
     ProfileReport report(static_cast<std::size_t>(seconds * 1000.0) + 1024);
+    Autopilot::setEngaged(true);
     AllocationCounter::countThisThread();
     FrameProfiler::setEnabled(true);
 
     ProfileReport::Totals start;
     double startCpu = 0.0;
+    glm::vec3 startPosition{0.0f};
     double played = 0.0;
     bool measuring = false;
     float delta = options.step;
@@ -160,6 +166,8 @@ int runProfile(const AppOptions& options, const Game& game) {
             start.triangles = DrawCounter::triangles();
             start.allocations = AllocationCounter::count();
             startCpu = processCpuMs();
+            if (const Autopilot* pilot = runtime.engine().findObjectOfType<Autopilot>())
+                startPosition = pilot->transform().position();
             last = Clock::now();
         }
         drive(played);
@@ -185,16 +193,21 @@ int runProfile(const AppOptions& options, const Game& game) {
     totals.allocations = AllocationCounter::count() - start.allocations;
     totals.peakRssMb = peakRssMb();
     FrameProfiler::setEnabled(false);
+    Autopilot::setEngaged(false);
     report.setTotals(totals);
 
     runtime.engine().setRenderHook(nullptr);
     runtime.beforeFrame = nullptr;
 
-    std::printf("profile %s:%d, %.1f s of game time after %.1f s warm-up, %s\n",
+    std::printf("profile %s:%d, %.1f s of game time after %.1f s warm-up, %s, ending in \"%s\"\n",
                 target->scene.c_str(), target->level, seconds, kWarmUpSeconds,
-                windowed ? "windowed" : "headless");
+                windowed ? "windowed" : "headless", runtime.engine().activeSceneName().c_str());
     for (const std::string& line : report.lines())
         std::printf("%s\n", line.c_str());
+    // Shows that the truck was driven, not standing at a help panel.
+    if (const Autopilot* pilot = runtime.engine().findObjectOfType<Autopilot>())
+        std::printf("the driven truck covered %.0f m\n",
+                    glm::distance(pilot->transform().position(), startPosition));
     std::fflush(stdout);
     if (options.profileJson) {
         std::ofstream out(*options.profileJson);

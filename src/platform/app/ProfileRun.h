@@ -17,8 +17,9 @@ struct ProfileTarget {
 std::optional<ProfileTarget> parseProfileTarget(const std::string& text);
 
 /// Plays the named scene unpaced (no vsync, no frame pacing) for --profile-time seconds of
-/// game time with the gas held, then prints where the frames went and, with --profile-json,
-/// writes the same figures as JSON. Windowed unless --headless; the player's save is left alone.
+/// game time with the autopilot driving, then prints where the frames went and, with
+/// --profile-json, writes the same figures as JSON. Windowed unless --headless; the player's
+/// save is left alone.
 int runProfile(const AppOptions& options, const Game& game);
 
 } // namespace mh
