@@ -64,6 +64,11 @@ public:
         v.count_ = a.count;
         v.normalized_ = a.normalized;
         const std::size_t start = view.byteOffset + a.byteOffset;
+        // A count too large for any buffer would overflow the size below.
+        if (v.stride_ >= element && a.count > data.size() / v.stride_ + 1) {
+            error = name + " reaches past the end of its buffer";
+            return std::nullopt;
+        }
         const std::size_t needed = a.count == 0 ? 0 : (a.count - 1) * v.stride_ + element;
         if (v.stride_ < element || view.byteOffset > data.size() ||
             view.byteLength > data.size() - view.byteOffset || a.byteOffset > view.byteLength ||

@@ -14,8 +14,8 @@ namespace mh {
 /// share the vertices; each part draws a range of the indices with one material.
 struct MeshData {
     struct Vertex {
-        glm::vec3 position;
-        glm::vec3 normal;
+        glm::vec3 position{0.0f};
+        glm::vec3 normal{0.0f}; // files without normals get their faces' summed here
         glm::vec4 color{1.0f}; // vertex colour, as the file gives it
         glm::vec2 uv{0.0f};
     };

@@ -115,6 +115,8 @@ TEST(GltfLoaderTest, BrokenFilesGiveOneSentenceAndNoMesh) {
          "past the 4 vertices"},
         {"accessor longer than its view", [](QuadFile& f) { f.model.accessors[0].count = 400; },
          "reaches past the end"},
+        {"count that overflows", [](QuadFile& f) { f.model.accessors[0].count = SIZE_MAX / 4; },
+         "reaches past the end"},
         {"missing material", [](QuadFile& f) { f.model.meshes[0].primitives[0].material = 7; },
          "material 7"},
         {"node loop", [](QuadFile& f) { f.model.nodes[0].children = {0}; }, "loop"},
