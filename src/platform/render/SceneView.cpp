@@ -60,9 +60,11 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
     if (const PhysicsWorld* world = PhysicsWorld::current()) world->drawnPoses(fraction, bodies);
     const auto [cameraAt, cameraTurn] = drawnCameraPose(*camera, fraction);
     // The camera's pose without its scale: a scaled parent must not warp the picture.
-    glm::mat4 pose = glm::translate(glm::mat4(1.0f), cameraAt) * glm::mat4_cast(cameraTurn);
+    const glm::vec3 eye = cameraAt + cameraTurn * camera->viewOffset;
+    glm::mat4 pose =
+        glm::translate(glm::mat4(1.0f), eye) * glm::mat4_cast(cameraTurn * camera->viewTurn);
     v.view = glm::inverse(pose);
-    v.eye = cameraAt;
+    v.eye = eye;
     float nearClip = std::max(camera->nearClip, 1e-3f);
     v.farClip = std::max(camera->farClip, nearClip * 2.0f);
     float fov = std::clamp(camera->fieldOfView, 1.0f, 179.0f);
