@@ -12,7 +12,7 @@ namespace mh {
 /// there is one), sky-and-ground ambient, and a fog that fades into the sky's horizon. Every
 /// shader of the 3D view shares it through `kGlsl`, so all of them sit in the same haze.
 struct WorldLighting {
-    glm::vec3 toSun{-0.45f, 0.8f, -0.35f}; // unit vector toward the sun
+    glm::vec3 toSun{-0.458f, 0.814f, -0.356f}; // unit vector toward the sun
     glm::vec3 sunColor{1.0f, 0.95f, 0.85f};
     glm::vec3 skyColor{0.32f, 0.52f, 0.82f};
     glm::vec3 horizonColor{0.72f, 0.80f, 0.88f};

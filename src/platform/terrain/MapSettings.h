@@ -34,7 +34,7 @@ struct MapSettings {
     std::optional<float> waterLevel;      // world height of the water surface, if any
     std::uint32_t seed = 1;               // for anything scattered over the map
 
-    glm::vec3 toSun = glm::vec3(-0.45f, 0.8f, -0.35f); // unit vector toward the sun
+    glm::vec3 toSun{-0.458f, 0.814f, -0.356f}; // unit vector toward the sun
     glm::vec3 sunColor{1.0f, 0.95f, 0.85f};
     glm::vec3 skyColor{0.32f, 0.52f, 0.82f};     // straight up
     glm::vec3 horizonColor{0.72f, 0.80f, 0.88f}; // at the horizon; the fog takes it too
