@@ -15,9 +15,13 @@
 
 namespace mh {
 
-void MudhaulGame::registerScenes(SceneRegistry& registry) const { registerGameScenes(registry); }
+void MudhaulGame::registerScenes(SceneRegistry& registry) const {
+    registerGameScenes(registry);
+}
 
-std::string MudhaulGame::startupScene() const { return kStartupSceneName; }
+std::string MudhaulGame::startupScene() const {
+    return kStartupSceneName;
+}
 
 void MudhaulGame::configure(const RuntimeConfig& config) const {
     // A scripted session never reaches off the machine unless it names its time sources.
@@ -30,7 +34,9 @@ void MudhaulGame::configure(const RuntimeConfig& config) const {
     PlayerSettings::load();
 }
 
-void MudhaulGame::decorateHouseAdvert(GameObject& overlay) const { buildHouseAdvertFace(overlay); }
+void MudhaulGame::decorateHouseAdvert(GameObject& overlay) const {
+    buildHouseAdvertFace(overlay);
+}
 
 void MudhaulGame::skipStartup() const {
     // The start-up object would open the menu over the chosen scene a second later.

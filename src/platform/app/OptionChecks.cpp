@@ -66,8 +66,10 @@ void finishOptions(CLI::App& cli) {
         std::string description = option->get_description();
         if (description.empty() || description.find("default") != std::string::npos) continue;
         std::string value = option->get_default_str();
-        if (option->get_type_name().empty()) value = "off"; // a flag
-        else if (value.empty()) value = "none";
+        if (option->get_type_name().empty())
+            value = "off"; // a flag
+        else if (value.empty())
+            value = "none";
         option->description(description + " (default " + value + ")");
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/render/DataDirectory.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -45,7 +46,8 @@ bool isDataDirectory(const fs::path& dir) {
 std::string DataDirectorySearch::failure() const {
     if (!refused.empty()) return refused;
     std::string line = "No game data found; looked in";
-    for (std::size_t i = 0; i < looked.size(); ++i) line += (i ? ", " : " ") + looked[i];
+    for (std::size_t i = 0; i < looked.size(); ++i)
+        line += (i ? ", " : " ") + looked[i];
     return line + ".";
 }
 
@@ -73,10 +75,13 @@ DataDirectorySearch findDataDirectory(const DataDirectoryPlaces& places) {
         return search;
     }
     if (!places.executable.empty() &&
-        consider("beside the program", places.executable.parent_path().parent_path() / "share" / "mudhaul"))
+        consider("beside the program",
+                 places.executable.parent_path().parent_path() / "share" / "mudhaul"))
         return search;
-    if (!places.installed.empty() && consider("the install prefix", places.installed)) return search;
-    if (isInside(places.executable, places.buildTree) && consider("the source tree", places.sourceData))
+    if (!places.installed.empty() && consider("the install prefix", places.installed))
+        return search;
+    if (isInside(places.executable, places.buildTree) &&
+        consider("the source tree", places.sourceData))
         return search;
     return search;
 }

@@ -13,7 +13,9 @@ public:
     explicit PrefKey(std::string name) : name_(std::move(name)) {}
 
     /// This key with text appended: "BusStatus" + "1", "LastReward" + "_2".
-    PrefKey withSuffix(std::string_view suffix) const { return PrefKey(name_ + std::string(suffix)); }
+    PrefKey withSuffix(std::string_view suffix) const {
+        return PrefKey(name_ + std::string(suffix));
+    }
     /// The key exactly as stored.
     const std::string& name() const { return name_; }
 

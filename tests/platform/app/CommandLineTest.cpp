@@ -1,11 +1,10 @@
 #include "platform/app/App.h"
 #include "platform/app/AppOptions.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,10 +22,12 @@ struct Parsed {
 Parsed parse(std::vector<std::string> args) {
     args.insert(args.begin(), "mudhaul");
     std::vector<const char*> argv;
-    for (auto& a : args) argv.push_back(a.c_str());
+    for (auto& a : args)
+        argv.push_back(a.c_str());
     Parsed p;
     std::ostringstream out, err;
-    p.status = App::parseCommandLine(static_cast<int>(argv.size()), argv.data(), p.options, out, err);
+    p.status =
+        App::parseCommandLine(static_cast<int>(argv.size()), argv.data(), p.options, out, err);
     p.out = out.str();
     p.err = err.str();
     return p;
@@ -75,7 +76,8 @@ TEST(CommandLineTest, AcceptsWhatAPlayerTypesAndRefusesTheRest) {
     };
     for (const Case& c : cases) {
         std::string line;
-        for (auto& a : c.args) line += a + " ";
+        for (auto& a : c.args)
+            line += a + " ";
         Parsed p = parse(c.args);
         if (c.accepted)
             EXPECT_FALSE(p.status.has_value()) << line << "\n" << p.err;
@@ -105,17 +107,20 @@ TEST(CommandLineTest, VersionAndHelpEndTheRunSuccessfully) {
         EXPECT_EQ(p.status, std::optional<int>(0)) << flag;
         EXPECT_EQ(p.out, std::string("mudhaul ") + MUDHAUL_VERSION + "\n") << flag;
     }
-    for (const char* flag : {"-h", "--help"}) EXPECT_EQ(parse({flag}).status, std::optional<int>(0));
+    for (const char* flag : {"-h", "--help"})
+        EXPECT_EQ(parse({flag}).status, std::optional<int>(0));
 }
 
 /// Every option named in the text, as "--name" (after a start of line, a space or a comma).
 std::set<std::string> optionsIn(const std::string& text) {
     std::set<std::string> names;
     for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
-        if (at > 0 && !std::isspace(static_cast<unsigned char>(text[at - 1])) && text[at - 1] != ',')
+        if (at > 0 && !std::isspace(static_cast<unsigned char>(text[at - 1])) &&
+            text[at - 1] != ',')
             continue;
         std::size_t end = at + 2;
-        while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '-'))
+        while (end < text.size() &&
+               (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '-'))
             ++end;
         if (end > at + 2) names.insert(text.substr(at, end - at));
     }
@@ -148,7 +153,8 @@ TEST(CommandLineTest, TheHelpGivesEveryOptionItsDefaultAndTheManualNamesThemAll)
     text << manual.rdbuf();
     // roff writes a plain hyphen as \-.
     std::string page = text.str();
-    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.erase(at, 1);
+    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;)
+        page.erase(at, 1);
     std::set<std::string> inManual = optionsIn(page);
     for (const std::string& name : optionsIn(p.out))
         EXPECT_TRUE(inManual.count(name)) << name << " is not in the manual page";

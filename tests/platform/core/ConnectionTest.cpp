@@ -1,7 +1,6 @@
 #include "platform/core/Event.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace mh::test {

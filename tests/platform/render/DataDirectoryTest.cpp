@@ -1,7 +1,6 @@
 #include "platform/render/DataDirectory.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 namespace mh::test {
