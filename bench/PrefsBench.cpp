@@ -21,11 +21,13 @@ void BM_PrefsCommit(benchmark::State& state) {
     {
         PrefsStore store(dir / "prefs.sqlite");
         std::vector<std::string> keys;
-        for (int i = 0; i < changed; ++i) keys.push_back("Key" + std::to_string(i));
+        for (int i = 0; i < changed; ++i)
+            keys.push_back("Key" + std::to_string(i));
         int round = 0;
         for (auto _ : state) {
             ++round;
-            for (const std::string& key : keys) store.setInt(key, round);
+            for (const std::string& key : keys)
+                store.setInt(key, round);
             store.commit();
         }
     }

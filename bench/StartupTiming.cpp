@@ -34,16 +34,20 @@ double sinceLaunch() {
     // The 22nd field, after the command's closing parenthesis: start time in clock ticks.
     std::istringstream rest(line.substr(line.rfind(')') + 2));
     std::string field;
-    for (int i = 3; i < 22; ++i) rest >> field;
+    for (int i = 3; i < 22; ++i)
+        rest >> field;
     unsigned long long startTicks = 0;
     rest >> startTicks;
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
-    const double started = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double started =
+        static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
 }
 
-void mark(const char* what) { std::printf("%7.3f s  %s\n", sinceLaunch(), what); }
+void mark(const char* what) {
+    std::printf("%7.3f s  %s\n", sinceLaunch(), what);
+}
 
 } // namespace
 
@@ -72,7 +76,8 @@ int main() {
     WindowInput input(*window);
     mark("game ready (store, engine, sound device)");
     runtime.beforeFrame = [&](float) { input.poll(runtime.engine()); };
-    runtime.engine().setRenderHook([&] { renderer->render(runtime.engine(), window->drawableSize()); });
+    runtime.engine().setRenderHook(
+        [&] { renderer->render(runtime.engine(), window->drawableSize()); });
     bool menu = false;
     Connection loaded = runtime.engine().sceneLoaded.connect([&](const std::string& name) {
         if (name == "Menu") menu = true;

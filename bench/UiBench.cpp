@@ -25,7 +25,8 @@ struct Screen {
         runtime.frame(kStep); // the start-up wakes; then it is told not to open the menu
         game.skipStartup();
         runtime.engine().loadSceneNow(scene);
-        for (int i = 0; i < 120; ++i) runtime.frame(kStep);
+        for (int i = 0; i < 120; ++i)
+            runtime.frame(kStep);
     }
     static RuntimeConfig config() {
         Log::setEcho(false);
@@ -39,14 +40,16 @@ struct Screen {
 
 void BM_UiLayout(benchmark::State& state, const char* scene) {
     Screen screen(scene);
-    for (auto _ : state) benchmark::DoNotOptimize(UiTree::elements().size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UiTree::elements().size());
     state.counters["elements"] = static_cast<double>(UiTree::elements().size());
 }
 
 void BM_UiHitTest(benchmark::State& state, const char* scene) {
     Screen screen(scene);
     const glm::vec2 centre = Canvas::kReferenceResolution * 0.5f;
-    for (auto _ : state) benchmark::DoNotOptimize(UiTree::raycast(centre).object);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UiTree::raycast(centre).object);
 }
 
 BENCHMARK_CAPTURE(BM_UiLayout, Menu, "Menu");

@@ -1,10 +1,11 @@
+#include "shake/ImpactShake.h"
+
 #include "ShakeFixture.h"
 #include "cameras/CameraShakeOffset.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/physics/ImpactSensor.h"
-#include "shake/ImpactShake.h"
+#include "platform/physics/RigidBody.h"
 #include "shake/ShakeSettings.h"
 
 #include <glm/geometric.hpp>
@@ -18,15 +19,11 @@ protected:
         ShakeSettings::current() = ShakeSettings{};
         ShakeFixture::TearDown();
     }
-    ImpactShake& impactShake() {
-        return manager->gameObject().addComponent<ImpactShake>();
-    }
+    ImpactShake& impactShake() { return manager->gameObject().addComponent<ImpactShake>(); }
 };
 
 TEST_F(ImpactShakeTest, TheKnockPicksThePresetAndScalesItsDraws) {
-    build([](ShakeInfo& bump, ShakeInfo& boom) {
-        bump.ShakeDuration = boom.ShakeDuration = 5.0f;
-    });
+    build([](ShakeInfo& bump, ShakeInfo& boom) { bump.ShakeDuration = boom.ShakeDuration = 5.0f; });
     ImpactShake& shaker = impactShake();
     shaker.landingPreset = "Boom";
     struct Case {

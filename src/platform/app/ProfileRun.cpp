@@ -18,13 +18,13 @@
 #include "platform/vehicle/Autopilot.h"
 
 #include <SDL.h>
-#include <glm/geometric.hpp>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <sys/resource.h>
 

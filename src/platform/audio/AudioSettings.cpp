@@ -5,7 +5,9 @@
 namespace mh {
 namespace {
 // A NaN from a broken slider or a bad stored value counts as silence, not as a loud NaN gain.
-float unit(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }
+float unit(float v) {
+    return v > 0.0f ? std::min(v, 1.0f) : 0.0f;
+}
 } // namespace
 
 AudioSettings& AudioSettings::current() {

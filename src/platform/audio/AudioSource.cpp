@@ -33,6 +33,8 @@ void AudioSource::onDisable() {
     listed_ = false;
 }
 
-const std::vector<AudioSource*>& AudioSource::audible() { return audibleList(); }
+const std::vector<AudioSource*>& AudioSource::audible() {
+    return audibleList();
+}
 
 } // namespace mh

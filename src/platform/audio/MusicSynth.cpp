@@ -11,7 +11,9 @@ namespace {
 constexpr double kRate = 44100.0;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-double hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double hz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 /// Deterministic noise, the same on every machine.
 struct Noise {
@@ -30,10 +32,14 @@ enum class Voice { Bass, Lead, Chord, Kick, Snare, Hat };
 /// ones (a hollow, square-like tone), the chords are nearly pure.
 double partialLevel(Voice v, int n) {
     switch (v) {
-    case Voice::Bass: return 1.0 / (n * n * 0.6 + 0.4);
-    case Voice::Lead: return n % 2 == 1 ? 1.0 / n : 0.15 / n;
-    case Voice::Chord: return n == 1 ? 1.0 : (n == 2 ? 0.25 : 0.0);
-    default: return 0.0;
+    case Voice::Bass:
+        return 1.0 / (n * n * 0.6 + 0.4);
+    case Voice::Lead:
+        return n % 2 == 1 ? 1.0 / n : 0.15 / n;
+    case Voice::Chord:
+        return n == 1 ? 1.0 : (n == 2 ? 0.25 : 0.0);
+    default:
+        return 0.0;
     }
 }
 
@@ -88,9 +94,11 @@ void drum(std::vector<double>& out, Noise& noise, Voice v, double start, double 
 /// Scales the mix so its loudest sample sits at `peak` (the caller's clip peak is 1).
 void normalise(std::vector<double>& out, double peak) {
     double loudest = 0.0;
-    for (double v : out) loudest = std::max(loudest, std::abs(v));
+    for (double v : out)
+        loudest = std::max(loudest, std::abs(v));
     if (loudest > 0.0)
-        for (double& v : out) v *= peak / loudest;
+        for (double& v : out)
+            v *= peak / loudest;
 }
 
 } // namespace

@@ -8,7 +8,9 @@ void FrameProfiler::setEnabled(bool enabled) {
     reset();
 }
 
-void FrameProfiler::reset() { totals_.fill(0); }
+void FrameProfiler::reset() {
+    totals_.fill(0);
+}
 
 void FrameProfiler::charge(Clock::time_point now) {
     if (current_ != Section::Count)

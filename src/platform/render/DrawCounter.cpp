@@ -83,7 +83,11 @@ void DrawCounter::install() {
     epoxy_glDrawElementsBaseVertex = drawElementsBaseVertex;
 }
 
-std::uint64_t DrawCounter::drawCalls() { return calls; }
-std::uint64_t DrawCounter::triangles() { return tris; }
+std::uint64_t DrawCounter::drawCalls() {
+    return calls;
+}
+std::uint64_t DrawCounter::triangles() {
+    return tris;
+}
 
 } // namespace mh

@@ -39,7 +39,8 @@ const TextLayout& TextLayoutCache::arrange(const FontMetrics& font, std::string_
 
 void TextLayoutCache::endFrame() {
     ++frame_;
-    std::erase_if(entries_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeptFrames; });
+    std::erase_if(entries_,
+                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeptFrames; });
 }
 
 } // namespace mh

@@ -5,7 +5,9 @@
 
 namespace mh {
 namespace {
-float unit(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; } // NaN reads 0
+float unit(float v) {
+    return v > 0.0f ? std::min(v, 1.0f) : 0.0f;
+} // NaN reads 0
 } // namespace
 
 TruckSoundLevels truckSoundLevels(const TruckSoundInput& in) {

@@ -31,9 +31,9 @@ TEST(TruckSoundLevels, TheEngineFollowsRpmAndLoad) {
     EXPECT_GT(idle.idleVolume, pulling.idleVolume);
     // A stalled or broken reading never drops the note below idle, nor makes it NaN.
     EXPECT_EQ(truckSoundLevels(rolling(0, 0, 0, SurfaceKind::Dirt)).enginePitch, idle.enginePitch);
-    EXPECT_EQ(truckSoundLevels(rolling(std::nanf(""), std::nanf(""), 0, SurfaceKind::Dirt))
-                  .loadVolume,
-              0.0f);
+    EXPECT_EQ(
+        truckSoundLevels(rolling(std::nanf(""), std::nanf(""), 0, SurfaceKind::Dirt)).loadVolume,
+        0.0f);
 }
 
 TEST(TruckSoundLevels, TyresAreHeardWhereTheySlideChurnOrWade) {
@@ -43,11 +43,15 @@ TEST(TruckSoundLevels, TyresAreHeardWhereTheySlideChurnOrWade) {
         bool skid, mud, water;
     };
     TruckSoundInput airborne = rolling(2000, 1, 10, SurfaceKind::Mud, 2.0f, 30.0f, 40);
-    for (WheelState& w : airborne.wheels) w.contact = false;
+    for (WheelState& w : airborne.wheels)
+        w.contact = false;
     const Case cases[] = {
-        {"rolling straight on dirt", rolling(2000, 0.5f, 10, SurfaceKind::Dirt), false, false, false},
-        {"sliding sideways on rock", rolling(2000, 0.5f, 10, SurfaceKind::Rock, 0, 25), true, false, false},
-        {"wheelspin on grass", rolling(3000, 1, 2, SurfaceKind::Grass, 1.5f, 0, 40), true, false, false},
+        {"rolling straight on dirt", rolling(2000, 0.5f, 10, SurfaceKind::Dirt), false, false,
+         false},
+        {"sliding sideways on rock", rolling(2000, 0.5f, 10, SurfaceKind::Rock, 0, 25), true, false,
+         false},
+        {"wheelspin on grass", rolling(3000, 1, 2, SurfaceKind::Grass, 1.5f, 0, 40), true, false,
+         false},
         {"churning mud", rolling(3000, 1, 2, SurfaceKind::Mud, 1.5f, 0, 40), false, true, false},
         {"through water", rolling(2000, 0.5f, 8, SurfaceKind::Water), false, false, true},
         {"in the air", airborne, false, false, false},
