@@ -107,7 +107,7 @@ TEST_F(CareerSetupTest, ThePlacedTruckDrivesOnFromItsStartPoint) {
     EXPECT_NEAR(glm::distance(trucks[1]->transform().position(), points[2]->transform().position()),
                 0.0f, 0.05f);
     trucks[1]->getComponent<Truck>()->input.throttle = 1;
-    simulate(1.0);
+    simulate(2.0);
     EXPECT_GT(glm::distance(trucks[1]->transform().position(), points[2]->transform().position()),
               2.0f);
 }

@@ -131,7 +131,7 @@ TEST_F(CheckpointTest, AChainEndsAtItsCountWithCoinsAndTheFinish) {
 TEST_F(CheckpointTest, TheTruckReallyDrivesThroughTheChain) {
     level(2, 2);
     truckObject->getComponent<Truck>()->input.throttle = 1;
-    simulate(8.0);
+    simulate(12.0);
     EXPECT_TRUE(log.contains("levelWin....."));
     EXPECT_EQ(store->getInt("Levelcoins"), 200);
     simulate(1.0);

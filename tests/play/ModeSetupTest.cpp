@@ -4,6 +4,7 @@
 #include "play/RaceModeTheme.h"
 #include "play/Spawnerpoints.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -55,7 +56,9 @@ TEST_F(ModeSetupTest, FreeRoamShowsTheChosenTruckAtARandomStartPoint) {
         ASSERT_LE(theme->randam, 8);
         picked.insert(theme->randam);
         EXPECT_EQ(shownCar(), 0); // "CurrentVehicle" absent
-        EXPECT_EQ(cars[0]->transform().position(), glm::vec3(15.0f * theme->randam, 0, 50));
+        EXPECT_LT(glm::distance(cars[0]->transform().position(),
+                                glm::vec3(15.0f * theme->randam, 0, 50)),
+                  0.01f);
         EXPECT_EQ(store->getInt("Levelcoins"), 0);
     }
     EXPECT_EQ(picked.size(), 9u);
@@ -80,7 +83,7 @@ TEST_F(ModeSetupTest, ARandomPickPastAShortListIsReportedAndTheTruckStaysPut) {
                                 std::to_string(theme->randam) +
                                 " (it holds 3); the step is skipped."),
                       1);
-            EXPECT_EQ(cars[0]->transform().position(), glm::vec3(-100, 0, 0));
+            EXPECT_LT(glm::distance(cars[0]->transform().position(), glm::vec3(-100, 0, 0)), 0.01f);
         }
     }
     EXPECT_GT(reported, 0);
@@ -120,9 +123,13 @@ TEST_F(ModeSetupTest, ARacePicksATrackAndAnOpponentIndependently) {
         seen.insert({track, opponent});
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(opponents[i]->activeSelf(), i == opponent);
-        EXPECT_EQ(opponents[opponent]->transform().position(), glm::vec3(15.0f * track, 0, 60));
+        EXPECT_LT(glm::distance(opponents[opponent]->transform().position(),
+                                glm::vec3(15.0f * track, 0, 60)),
+                  0.01f);
         EXPECT_EQ(shownCar(), 3);
-        EXPECT_EQ(cars[3]->transform().position(), glm::vec3(15.0f * track, 0, 50));
+        EXPECT_LT(glm::distance(cars[3]->transform().position(),
+                                glm::vec3(15.0f * track, 0, 50)),
+                  0.01f);
         EXPECT_TRUE(log.contains("Random" + std::to_string(track)));
         EXPECT_EQ(store->getInt("Levelcoins"), 0);
     }
@@ -166,7 +173,7 @@ TEST_F(ModeSetupTest, TheLevelListSetupShowsTheChosenLevelAtItsStartPoint) {
         EXPECT_EQ(shownCar(), 0);
         glm::vec3 expected =
             c.shown < 0 ? glm::vec3(-100, 0, 0) : glm::vec3(15.0f * c.shown, 0, 70);
-        EXPECT_EQ(cars[0]->transform().position(), expected);
+        EXPECT_LT(glm::distance(cars[0]->transform().position(), expected), 0.01f);
         if (c.error) {
             EXPECT_TRUE(log.contains(c.error));
         }

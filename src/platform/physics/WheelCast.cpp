@@ -107,6 +107,9 @@ std::optional<WheelHit> castWheel(const RigidBody& self, glm::vec3 origin, glm::
                                   float length) {
     PhysicsWorld* world = PhysicsWorld::current();
     if (!world || !(length > 0.0f)) return std::nullopt;
+    // Something was just shown (the truck itself, on its first step): build it, so the wheels
+    // stand on the ground from the first step instead of dropping through one.
+    if (world->impl().topologyDirty) world->sync();
     const btVector3 from = toBt(origin), to = toBt(origin + direction * length);
     GroundRay ray(from, to, self.handle());
     world->impl().world.getBroadphase()->rayTest(from, to, ray);

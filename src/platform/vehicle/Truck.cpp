@@ -221,11 +221,17 @@ void Truck::fixedUpdate() {
         const Contact& c = contact[std::size_t(i)];
         const bool front = isFront(i);
         float omega = w.angularVelocity;
-        if (i >= firstDriven) omega += driveTorque / inertia * dt;
-
         const bool handbraked = input.handbrake && !front;
         const float friction =
             s.tyre.grip * (c.hit ? c.ground.grip : 1.0f) * (handbraked ? 0.7f : 1.0f);
+        // Traction control: a wheel on the ground gets no more torque than its tyre can pass on,
+        // so full throttle pulls at the peak of the grip instead of spinning past it.
+        float torque = i >= firstDriven ? driveTorque : 0.0f;
+        if (c.hit) {
+            const float limit = friction * w.load * ws.radius * 1.1f;
+            torque = std::clamp(torque, -limit, limit);
+        }
+        omega += torque / inertia * dt;
         // The service brake stays just under what the tyre can take (no lock-up); the handbrake
         // locks the rear wheels.
         const float share = front ? s.frontBrakeShare : 1.0f - s.frontBrakeShare;
