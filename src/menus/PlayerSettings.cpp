@@ -7,6 +7,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/vehicle/CameraSettings.h"
 #include "shake/ShakeSettings.h"
+#include "state/PrefKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,37 +48,37 @@ std::vector<PlayerSettings::Entry> makeEntries() {
     using E = PlayerSettings::Entry;
     return {
         // Display
-        E{"Fullscreen", PrefKey("SettingsFullscreen"), 0, 1, 1, {"Off", "On"},
+        E{"Fullscreen", prefkeys::SettingsFullscreen, 0, 1, 1, {"Off", "On"},
           [] { return gfx().fullscreen ? 1.0f : 0.0f; }, [](float v) { gfx().fullscreen = v > 0.5f; }, ""},
-        E{"Window size", PrefKey("SettingsResolution"), 0, float(std::size(kResolutions) - 1), 1,
+        E{"Window size", prefkeys::SettingsResolution, 0, float(std::size(kResolutions) - 1), 1,
           resolutionNames(), resolutionIndex, setResolution, ""},
-        E{"VSync", PrefKey("SettingsVsync"), 0, 1, 1, {"Off", "On"},
+        E{"VSync", prefkeys::SettingsVsync, 0, 1, 1, {"Off", "On"},
           [] { return gfx().vsync ? 1.0f : 0.0f; }, [](float v) { gfx().vsync = v > 0.5f; }, ""},
         // Graphics
-        E{"Shadows", PrefKey("SettingsShadows"), 0, 2, 1, {"Off", "Low", "High"},
+        E{"Shadows", prefkeys::SettingsShadows, 0, 2, 1, {"Off", "Low", "High"},
           [] { return float(int(gfx().shadows)); },
           [](float v) { gfx().shadows = GraphicsSettings::Shadows(int(std::lround(v))); }, ""},
-        E{"Draw distance", PrefKey("SettingsDrawDistance"), 400, 2000, 200, {},
+        E{"Draw distance", prefkeys::SettingsDrawDistance, 400, 2000, 200, {},
           [] { return gfx().drawDistance; }, [](float v) { gfx().drawDistance = v; }, "m"},
-        E{"Scatter", PrefKey("SettingsScatter"), 0, 1, 0.25f, {},
+        E{"Scatter", prefkeys::SettingsScatter, 0, 1, 0.25f, {},
           [] { return gfx().scatterDensity; }, [](float v) { gfx().scatterDensity = v; }, "%"},
         // Sound
-        E{"Master volume", PrefKey("SettingsMasterVolume"), 0, 1, 0.1f, {},
+        E{"Master volume", prefkeys::SettingsMasterVolume, 0, 1, 0.1f, {},
           [] { return audio().master; }, [](float v) { audio().master = v; }, "%"},
-        E{"Music volume", PrefKey("SettingsMusicVolume"), 0, 1, 0.1f, {},
+        E{"Music volume", prefkeys::SettingsMusicVolume, 0, 1, 0.1f, {},
           [] { return audio().music; }, [](float v) { audio().music = v; }, "%"},
-        E{"Effects volume", PrefKey("SettingsEffectsVolume"), 0, 1, 0.1f, {},
+        E{"Effects volume", prefkeys::SettingsEffectsVolume, 0, 1, 0.1f, {},
           [] { return audio().effects; }, [](float v) { audio().effects = v; }, "%"},
         // Camera
-        E{"Camera distance", PrefKey("SettingsCameraDistance"), 5, 15, 1, {},
+        E{"Camera distance", prefkeys::SettingsCameraDistance, 5, 15, 1, {},
           [] { return cam().distance; }, [](float v) { cam().distance = v; }, "m"},
-        E{"Camera height", PrefKey("SettingsCameraHeight"), 2, 7, 0.5f, {},
+        E{"Camera height", prefkeys::SettingsCameraHeight, 2, 7, 0.5f, {},
           [] { return cam().height; }, [](float v) { cam().height = v; }, "m"},
-        E{"Camera shake", PrefKey("SettingsShake"), 0, 1, 0.25f, {"Off"},
+        E{"Camera shake", prefkeys::SettingsShake, 0, 1, 0.25f, {"Off"},
           [] { return ShakeSettings::current().strength; },
           [](float v) { ShakeSettings::current().strength = v; }, "%"},
         // Controls
-        E{"Steering speed", PrefKey("SettingsSteering"), 1, 6, 0.5f, {},
+        E{"Steering speed", prefkeys::SettingsSteering, 1, 6, 0.5f, {},
           [] { return InputBindings::current().steeringSensitivity; },
           [](float v) { InputBindings::current().steeringSensitivity = v; }, ""},
     };

@@ -29,5 +29,19 @@ inline const PrefKey TimedRewardsTime{"TimedRewardsTime"};
 /// Read but never written: they always read 0.
 inline const PrefKey CurrentLevel{"CurrentLevel"};
 inline const PrefKey TotalCoins{"TotalCoins"};
+/// The settings screen's values, kept as numbers.
+inline const PrefKey SettingsFullscreen{"SettingsFullscreen"};
+inline const PrefKey SettingsResolution{"SettingsResolution"};
+inline const PrefKey SettingsVsync{"SettingsVsync"};
+inline const PrefKey SettingsShadows{"SettingsShadows"};
+inline const PrefKey SettingsDrawDistance{"SettingsDrawDistance"};
+inline const PrefKey SettingsScatter{"SettingsScatter"};
+inline const PrefKey SettingsMasterVolume{"SettingsMasterVolume"};
+inline const PrefKey SettingsMusicVolume{"SettingsMusicVolume"};
+inline const PrefKey SettingsEffectsVolume{"SettingsEffectsVolume"};
+inline const PrefKey SettingsCameraDistance{"SettingsCameraDistance"};
+inline const PrefKey SettingsCameraHeight{"SettingsCameraHeight"};
+inline const PrefKey SettingsShake{"SettingsShake"};
+inline const PrefKey SettingsSteering{"SettingsSteering"};
 
 } // namespace mh::prefkeys

@@ -43,10 +43,6 @@ int runWindowed(const AppOptions& options, const Game& game) {
         Log::warning(whyNot + "; running headless.");
         return runHeadless(options, game);
     }
-    if (options.fullscreen) {
-        GraphicsSettings::current().fullscreen = *options.fullscreen;
-        window->setFullscreen(*options.fullscreen);
-    }
     RendererConfig rendererConfig;
     rendererConfig.dataDirectory = AssetPaths::dataDirectory();
     // A screenshot must show every text from its first frame; a player sees the window sooner.
@@ -60,6 +56,11 @@ int runWindowed(const AppOptions& options, const Game& game) {
     }
 
     Runtime runtime(game, runtimeConfigFor(options));
+    // The runtime has read the saved settings; --fullscreen or --windowed wins for this run, and
+    // a screenshot keeps the size it asked for unless told otherwise.
+    GraphicsSettings& graphics = GraphicsSettings::current();
+    graphics.fullscreen = options.fullscreen.value_or(graphics.fullscreen && !options.screenshot);
+    if (graphics.fullscreen) window->setFullscreen(true);
     if (auto* house = dynamic_cast<HouseAdService*>(&AdService::current()))
         house->setOverlayDecorator([&game](GameObject& overlay) { game.decorateHouseAdvert(overlay); });
 
