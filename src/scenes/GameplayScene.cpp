@@ -20,6 +20,7 @@
 #include "platform/vehicle/Minimap.h"
 #include "platform/vehicle/PlayerController.h"
 #include "platform/vehicle/TrafficCar.h"
+#include "platform/terrain/WheelTracks.h"
 #include "platform/vehicle/Truck.h"
 #include "platform/vehicle/TruckRecovery.h"
 #include "platform/vehicle/TruckSound.h"
@@ -105,6 +106,7 @@ GameObject& truck(Scene& scene, std::string name, int index, bool playerDriven) 
     t.addComponent<Truck>().settings = shippedTrucks().at(index);
     t.addComponent<TruckRecovery>();
     t.addComponent<ImpactSensor>();
+    t.addComponent<WheelTracks>();
     // An opponent is heard from where it drives; the player's own truck is always close.
     TruckSound::addTo(t, !playerDriven);
     truckModel(t, index, truckPaint(index), t.getComponent<Truck>()->settings);

@@ -2,6 +2,7 @@
 
 #include "platform/render/TerrainTextures.h"
 #include "platform/terrain/TerrainMap.h"
+#include "platform/terrain/TerrainWear.h"
 
 #include <array>
 #include <cstddef>
@@ -32,17 +33,21 @@ uniform vec2 uMapOrigin;
 uniform vec2 uMapSize;
 uniform sampler2D uMaterials;
 uniform sampler2DArray uDetails;
+uniform sampler2D uWear;
 out vec4 fragColor;
 )") + WorldLighting::kGlsl + R"(
 // Metres one detail picture covers; the broad pattern in its alpha repeats 9 times wider.
 const float kTile = 5.0;
 void main() {
-    vec4 w = texture(uMaterials, (vWorld.xz - uMapOrigin) / uMapSize);
+    vec2 mapUv = (vWorld.xz - uMapOrigin) / uMapSize;
+    vec4 w = texture(uMaterials, mapUv);
     w /= max(w.r + w.g + w.b + w.a, 1e-3);
     vec2 uv = vWorld.xz / kTile;
     vec3 base = texture(uDetails, vec3(uv, 0)).rgb * w.r + texture(uDetails, vec3(uv, 1)).rgb * w.g
               + texture(uDetails, vec3(uv, 2)).rgb * w.b + texture(uDetails, vec3(uv, 3)).rgb * w.a;
     base *= 0.8 + 0.4 * texture(uDetails, vec3(uv / 9.0, 1)).a;
+    // Wheel tracks: pressed darker, most of all in mud.
+    base *= 1.0 - texture(uWear, mapUv).r * (0.3 + 0.25 * w.b);
     vec3 n = normalize(vNormal);
     fragColor = vec4(worldFog(worldLight(base, n, vWorld), vWorld), 1.0);
 }
@@ -97,6 +102,7 @@ TerrainRenderer::TerrainRenderer(ShaderProgram program, gl::Texture details)
     u_.mapSize = program_.uniform("uMapSize");
     u_.materials = program_.uniform("uMaterials");
     u_.details = program_.uniform("uDetails");
+    u_.wear = program_.uniform("uWear");
     u_.light = WorldLighting::Uniforms::of(program_);
 }
 
@@ -141,22 +147,50 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
+void TerrainRenderer::updateWear(TerrainWear* wear) {
+    if (!wear) return;
+    glBindTexture(GL_TEXTURE_2D, wear_ ? wear_.get() : 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (wear != wearSource_ || !wear_) {
+        wearSource_ = wear;
+        wear_ = gl::makeTexture();
+        glBindTexture(GL_TEXTURE_2D, wear_.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, wear->width(), wear->height(), 0, GL_RED,
+                     GL_UNSIGNED_BYTE, wear->texels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        wear->takeChangedRows();
+    } else if (auto rows = wear->takeChangedRows()) {
+        const std::size_t first = std::size_t(rows->first) * std::size_t(wear->width());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, wear->width(),
+                        rows->second - rows->first + 1, GL_RED, GL_UNSIGNED_BYTE,
+                        wear->texels().data() + first);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, TerrainWear* wear,
                            const glm::mat4& viewProjection, const glm::vec3& eye,
                            float drawDistance, const WorldLighting& lighting) {
     if (!map) return;
     if (map != map_) upload(map);
+    updateWear(wear);
     glUseProgram(program_.id());
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform2fv(u_.mapOrigin, 1, glm::value_ptr(map->settings().origin));
     glUniform2fv(u_.mapSize, 1, glm::value_ptr(map->settings().size));
     glUniform1i(u_.materials, 0);
     glUniform1i(u_.details, 1);
+    glUniform1i(u_.wear, 2);
     lighting.apply(u_.light, eye);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, materials_.get());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D_ARRAY, details_.get());
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, wear ? wear_.get() : 0);
     glActiveTexture(GL_TEXTURE0);
 
     // Skirts face both ways, so the ground is drawn without face culling.
@@ -181,6 +215,9 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
                                  c.firstVertex);
     }
     glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glUseProgram(0);
 }

@@ -11,6 +11,7 @@
 namespace mh {
 
 class TerrainMap;
+class TerrainWear;
 struct TerrainTextures;
 
 /// Draws a map's ground: the chunks in view, each at the detail its distance calls for, with
@@ -21,16 +22,19 @@ public:
     /// With the detail pictures made at start.
     static std::optional<TerrainRenderer> create(const TerrainTextures& pictures);
 
-    void draw(const std::shared_ptr<const TerrainMap>& map, const glm::mat4& viewProjection,
-              const glm::vec3& eye, float drawDistance, const WorldLighting& lighting);
+    /// `wear` darkens the ground where wheels have rolled; its changed rows go up each frame.
+    void draw(const std::shared_ptr<const TerrainMap>& map, TerrainWear* wear,
+              const glm::mat4& viewProjection, const glm::vec3& eye, float drawDistance,
+              const WorldLighting& lighting);
 
 private:
     struct Uniforms {
-        GLint viewProjection, mapOrigin, mapSize, materials, details;
+        GLint viewProjection, mapOrigin, mapSize, materials, details, wear;
         WorldLighting::Uniforms light;
     };
     TerrainRenderer(ShaderProgram program, gl::Texture details);
     void upload(const std::shared_ptr<const TerrainMap>& map);
+    void updateWear(TerrainWear* wear);
 
     ShaderProgram program_;
     Uniforms u_{};
@@ -40,6 +44,8 @@ private:
     gl::VertexArray vao_;
     gl::Buffer vertices_, indices_;
     gl::Texture materials_;
+    gl::Texture wear_;
+    const TerrainWear* wearSource_ = nullptr;
     std::array<std::size_t, TerrainMesh::kLevels> levelOffset_{}; // bytes into indices_
 };
 

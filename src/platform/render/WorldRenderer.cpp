@@ -30,7 +30,7 @@ WorldRenderer::WorldRenderer(SkyRenderer sky, TerrainRenderer terrain, WaterRend
 
 void WorldRenderer::drawBefore(SceneView& view, const SceneRenderer& solids,
                                InstancedMeshRenderer& meshes, glm::ivec2 windowSize) {
-    const Terrain* terrain = Terrain::shown.get();
+    Terrain* terrain = Terrain::shown.get();
     map_ = terrain ? terrain->map : nullptr;
     if (!map_) {
         view.lighting = WorldLighting{};
@@ -53,8 +53,8 @@ void WorldRenderer::drawBefore(SceneView& view, const SceneRenderer& solids,
         view.lighting.shadowTexture = shadows_.texture();
     }
     sky_.draw(viewProjection, view.eye, view.lighting);
-    terrain_.draw(map_, viewProjection, view.eye, std::min(settings.drawDistance, view.farClip),
-                  view.lighting);
+    terrain_.draw(map_, terrain->wear(), viewProjection, view.eye,
+                  std::min(settings.drawDistance, view.farClip), view.lighting);
 }
 
 void WorldRenderer::drawAfter(const SceneView& view) {
