@@ -65,7 +65,9 @@ TEST_P(RaceAgainstIdlePlayerTest, TheOpponentWinsWithEveryOpponentAndNeverFlipsO
         runtime.frame(kFrame);
         auto* theme = engine.findObjectOfType<RaceModeTheme>();
         ASSERT_NE(theme, nullptr);
-        raced.emplace(theme->randam, theme->Newrandam);
+        // Read now: the setup goes with the scene when the race ends.
+        const int raceTrack = theme->randam, raceOpponent = theme->Newrandam;
+        raced.emplace(raceTrack, raceOpponent);
         GameObject* ai = engine.findWithTag("AI");
         ASSERT_NE(ai, nullptr);
         auto* truck = ai->getComponent<Truck>();
@@ -82,8 +84,8 @@ TEST_P(RaceAgainstIdlePlayerTest, TheOpponentWinsWithEveryOpponentAndNeverFlipsO
             standing = t > 6.0 && std::abs(truck->speed()) < 0.5f ? standing + kFrame : 0.0;
             longestStand = std::max(longestStand, standing);
         }
-        std::printf("track %d, opponent %d (seed %u): race lost after %.1f s\n", theme->randam,
-                    theme->Newrandam, seed, t);
+        std::printf("track %d, opponent %d (seed %u): race lost after %.1f s\n", raceTrack,
+                    raceOpponent, seed, t);
         EXPECT_EQ(engine.activeSceneName(), "LevelFail");
         EXPECT_EQ(runtime.prefs().getString("FailedReason"), "You Loss The race...!!");
         EXPECT_FALSE(flipped);
