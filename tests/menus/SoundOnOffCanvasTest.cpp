@@ -9,7 +9,8 @@ namespace {
 
 class SoundOnOffCanvasTest : public FrontEndFixture {
 protected:
-    std::string sprite() const { return component<Image>("Soundon")->sprite; }
+    // The image the toggle shows its state on (the icon on the button).
+    std::string sprite() { return toggle().Soundon->sprite; }
     SoundOnOffCanvas& toggle() { return *component<SoundOnOffCanvas>("SoundRow"); }
 };
 

@@ -228,7 +228,8 @@ TEST_F(UiDrawListTest, ASlicedCardKeepsItsCornersAndReachesPastItsRectForTheShad
     EXPECT_EQ(items[4].uvMin, glm::vec2(0.25f, 0.25f));
     EXPECT_EQ(items[4].uvMax, glm::vec2(0.75f, 0.75f));
     // Bottom-right corner.
-    EXPECT_EQ(items[8].rect.max, glm::vec2(1170, 430));
+    EXPECT_EQ(items[8].rect.min, glm::vec2(1130, 430));
+    EXPECT_EQ(items[8].rect.max, glm::vec2(1170, 470));
     EXPECT_EQ(items[8].uvMax, glm::vec2(1.0f, 1.0f));
     for (std::size_t i = 9; i < items.size(); ++i)
         EXPECT_EQ(items[i].rect.size(), glm::vec2(10, 10));
