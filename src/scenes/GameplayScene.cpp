@@ -307,10 +307,12 @@ void pauseMenu(Scene& scene, const Hud& h) {
     menu.Mobilecontrols = h.mobilecontrols;
 
     GameObject& panel = uib::fullPanel(*h.modal, "ResumeMenuParent", uib::tone::dim);
-    uib::text(panel, "Title", "PAUSED", {0, 300}, {800, 140}, 100, uib::tone::gold);
+    // A card of its own, so nothing of the level reads through the menu.
+    GameObject& card = uib::panel(panel, "Card", {0, 30}, {700, 760}, uib::tone::panel);
+    uib::title(card, "Title", "PAUSED", {0, 270}, {640, 140}, 100, uib::tone::gold);
     const std::array<const char*, 3> names{"Resume", "Retry", "Home"};
     for (std::size_t row = 0; row < names.size(); ++row)
-        uib::colorButton(panel, names[row], names[row], {0, 100.0f - 160.0f * float(row)},
+        uib::colorButton(card, names[row], names[row], {0, 70.0f - 160.0f * float(row)},
                          {420, 130}, row == 0 ? uib::tone::go : uib::tone::mud, &menu,
                          "OnButtonClick", std::string(names[row]));
     menu.ResumeMenuParent = panel;

@@ -99,8 +99,8 @@ void buildMenuUi(Scene& scene) {
     auto& menu = canvas.addComponent<Newmenuanim>();
 
     GameObject& title = uib::image(canvas, "Tittle", "logo", {0, 360}, {1020, 240});
-    uib::title(title, "Name", "MUDHAUL", {0, 25}, {900, 160}, 130, uib::tone::accent);
-    uib::text(title, "Tagline", "off-road trucks in the mud", {0, -60}, {900, 50}, 38);
+    uib::title(title, "Name", "MUDHAUL", {0, 32}, {900, 160}, 130, uib::tone::accent);
+    uib::text(title, "Tagline", "off-road trucks in the mud", {0, -72}, {900, 50}, 36);
     menu.Tittle = &title;
 
     GameObject& coins = uib::panel(canvas, "coins", {-740, 470}, {380, 100}, uib::tone::panel);

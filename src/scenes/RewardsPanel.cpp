@@ -201,7 +201,9 @@ GameObject& buildRewardsPanel(GameObject& menuCanvas) {
     buildTimedWindow(panel, templates, root.addChild("TimedRewards"));
     auto& status = panel.addComponent<RewardClockStatus>();
     status.clock = root.findChild("DailyRewards")->getComponent<DailyRewards>();
-    status.Status = uib::text(panel, "ClockStatus", "", {0, -490}, {1600, 70}, 40, uib::tone::gold)
+    // On the daily window, under its claim button, where the player looks for the reward.
+    status.Status = uib::text(*panel.findChild("DailyWindow"), "ClockStatus", "", {0, -395},
+                              {1000, 60}, 34, uib::tone::gold)
                         .getComponent<Text>();
     panel.setActive(false);
     return panel;

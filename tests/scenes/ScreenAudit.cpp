@@ -7,10 +7,12 @@
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <cmath>
 
 namespace mh::test {
@@ -29,6 +31,18 @@ const Canvas* canvasOf(const GameObject* go) {
     for (; go; go = go->parent())
         if (const Canvas* c = go->getComponent<Canvas>()) return c;
     return nullptr;
+}
+
+/// Where a text's glyphs lie, from their pens and the face's ascent and descent.
+UiRect ink(const TextLayout& layout, const Font& font) {
+    UiRect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const auto& g : layout.glyphs) {
+        if (g.codepoint == U' ') continue;
+        r.min = glm::min(r.min, g.pen + glm::vec2(0.0f, font.descent() * layout.fontSize));
+        r.max = glm::max(r.max, g.pen + glm::vec2(font.advance(g.codepoint) * layout.fontSize,
+                                                  font.ascent() * layout.fontSize));
+    }
+    return r;
 }
 
 bool overlap(const UiRect& a, const UiRect& b) {
@@ -56,7 +70,14 @@ std::vector<std::string> ScreenAudit::faults(glm::vec2 windowSize) const {
             if (const Canvas* c = canvasOf(e.object)) topLayer = std::max(topLayer, c->sortingOrder);
 
     std::vector<const UiElement*> buttons;
-    for (const UiElement& e : elements) {
+    struct Inked {
+        std::size_t index;
+        UiRect rect;
+        const GameObject* object;
+    };
+    std::vector<Inked> texts;
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const UiElement& e = elements[index];
         const UiRect visible = e.layout.rect.intersect(e.clip);
         if (!(visible.size().x > 0.0f && visible.size().y > 0.0f)) continue; // scrolled away
 
@@ -80,12 +101,28 @@ std::vector<std::string> ScreenAudit::faults(glm::vec2 windowSize) const {
                 size;
             if (widest > box.size().x + kSlack || height > box.size().y + kSlack)
                 out.push_back(path(e.object) + " \"" + t->text + "\" does not fit its box");
+            if (!layout.glyphs.empty())
+                texts.push_back({index, ink(layout, font).intersect(e.clip), e.object});
         }
 
         if (const Button* b = e.object->getComponent<Button>(); b && b->isActiveAndEnabled())
             if (const Canvas* c = canvasOf(e.object); c && c->sortingOrder == topLayer)
                 buttons.push_back(&e);
     }
+    // Two texts drawn over each other, unless something nearly opaque lies between them.
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (!overlap(texts[i].rect, texts[j].rect)) continue;
+            const UiRect both = texts[i].rect.intersect(texts[j].rect);
+            bool covered = false;
+            for (std::size_t k = texts[i].index + 1; k < texts[j].index && !covered; ++k)
+                if (const Image* img = elements[k].object->getComponent<Image>())
+                    covered = img->color.a >= 0.9f && elements[k].layout.rect.contains(both.min) &&
+                              elements[k].layout.rect.contains(both.max);
+            if (!covered)
+                out.push_back(path(texts[i].object) + " and " + path(texts[j].object) +
+                              " are written over each other");
+        }
     for (std::size_t i = 0; i < buttons.size(); ++i)
         for (std::size_t j = i + 1; j < buttons.size(); ++j)
             if (overlap(buttons[i]->layout.rect.intersect(buttons[i]->clip),

@@ -10,7 +10,8 @@
 namespace mh::test {
 
 /// Looks over every shown canvas the way a player sees it at a window size: texts that do not
-/// fit their box, buttons of the topmost layer that overlap, and elements that leave the window.
+/// fit their box or are written over each other, buttons of the topmost layer that overlap, and
+/// elements that leave the window.
 class ScreenAudit {
 public:
     /// Reads the fonts the renderer sets texts in; empty faults list it when one is missing.

@@ -1,0 +1,48 @@
+#include "PlayFixture.h"
+#include "platform/input/InputBindings.h"
+#include "platform/ui/Text.h"
+#include "play/ControlHints.h"
+
+#include <gtest/gtest.h>
+
+namespace mh::test {
+namespace {
+
+class ControlHintsTest : public PlayFixture {
+protected:
+    ~ControlHintsTest() override { InputBindings::current() = InputBindings{}; }
+    void press(const char* key) {
+        Input::pressKey(key);
+        Input::beginFrame(kStep);
+        engine->frame(kStep);
+        Input::releaseKey(key);
+        Input::beginFrame(kStep);
+        engine->frame(kStep);
+    }
+};
+
+TEST_F(ControlHintsTest, TheLineFollowsTheDeviceLastUsedAndTheBindingsInForce) {
+    Text* line = nullptr;
+    loadScene("S", [&](Scene& s) {
+        GameObject& go = s.createObject("Hints");
+        line = &go.addComponent<Text>();
+        go.addComponent<ControlHints>().label = line;
+    });
+    frames(1);
+    EXPECT_EQ(line->text, ControlHints::line(InputBindings::current(), false));
+    EXPECT_NE(line->text.find("W/Up drive"), std::string::npos);
+    EXPECT_NE(line->text.find("Esc/P pause"), std::string::npos);
+
+    press("Pad Start"); // the gamepad's pause button
+    EXPECT_NE(line->text.find("Gamepad:"), std::string::npos);
+    EXPECT_NE(line->text.find("X handbrake"), std::string::npos);
+    press("W");
+    EXPECT_NE(line->text.find("W/Up drive"), std::string::npos);
+
+    InputBindings::current().throttle.key = "T"; // rebound on the settings screen
+    frames(1);
+    EXPECT_NE(line->text.find("T/Up drive"), std::string::npos);
+}
+
+} // namespace
+} // namespace mh::test
