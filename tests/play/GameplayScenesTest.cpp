@@ -3,6 +3,7 @@
 #include "play/LevelTargets.h"
 #include "play/Leveldata.h"
 #include "play/destinationpoint.h"
+#include "platform/terrain/Terrain.h"
 #include "scenes/GameplayData.h"
 #include "scenes/SceneCatalog.h"
 
@@ -60,7 +61,10 @@ TEST_F(GameplayScenesTest, EveryGameplaySceneHoldsWhatItsSetupIndexes) {
         // The chosen truck is out, on the ground, and the one the game finds by its tag.
         GameObject* truck = engine->findWithTag("Vehicle");
         ASSERT_NE(truck, nullptr);
-        EXPECT_NEAR(truck->transform().position().y, 0.0f, 0.1f);
+        // The ground is the level's terrain: the truck stands on it, give or take its springs.
+        const glm::vec3 at = truck->transform().position();
+        ASSERT_TRUE(Terrain::shown && Terrain::shown->map);
+        EXPECT_NEAR(at.y, Terrain::shown->map->height(at.x, at.z), 0.5f);
         EXPECT_EQ(truck->name().back(), '4');
     }
 }
@@ -126,9 +130,10 @@ TEST_F(GameplayScenesTest, WithoutLevelDataTheScenesStillBuild) {
         log.clear();
         ASSERT_TRUE(engine->loadSceneNow(scene));
         simulate(1.0);
+        // One line for the level file; the truck and surface files, gone too, say so themselves.
         int errors = 0;
         for (auto& line : log.lines())
-            errors += line.level == LogLevel::Error;
+            errors += line.level == LogLevel::Error && line.text.starts_with("Level data");
         EXPECT_EQ(errors, 1);
         EXPECT_NE(engine->findWithTag("Vehicle"), nullptr);
     }
