@@ -37,7 +37,7 @@ set(run ${CMAKE_COMMAND} -E env --unset=MUDHAUL_DATA_DIR --unset=MUDHAUL_SOURCE_
   XDG_DATA_HOME=${WORK_DIR}/xdg HOME=${WORK_DIR}/home ${moved}/bin/mudhaul)
 
 execute_process(COMMAND ${run} --headless --log ${WORK_DIR}/script.log
-    --script ${SOURCE_DIR}/tests/e2e/scripts/carrer_mode.script
+    --script ${SOURCE_DIR}/tests/install/career_level.script
   WORKING_DIRECTORY / RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "[0-9]+ passed, 0 failed")
   message(FATAL_ERROR "the scripted career level failed (${rc}):\n${out}\n${err}")
