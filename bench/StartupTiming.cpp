@@ -64,9 +64,10 @@ int main() {
     RendererConfig config;
     config.dataDirectory = AssetPaths::dataDirectory();
     config.fontsInBackground = true; // as a player's window starts
+    config.worldInBackground = true;
     auto renderer = Renderer::create(config);
     if (!renderer) return 1;
-    mark("renderer ready (shaders, font atlas, world textures)");
+    mark("renderer ready for the splash (UI shader)");
     const MudhaulGame game;
     RuntimeConfig runtimeConfig;
     runtimeConfig.scripted = true;
@@ -79,6 +80,9 @@ int main() {
     runtime.engine().setRenderHook(
         [&] { renderer->render(runtime.engine(), window->drawableSize()); });
     bool menu = false;
+    Connection leaving = runtime.engine().sceneChanging.connect([&](const std::string& name) {
+        if (name == "Menu") mark("splash over: \"Menu\" loading");
+    });
     Connection loaded = runtime.engine().sceneLoaded.connect([&](const std::string& name) {
         if (name == "Menu") menu = true;
     });
@@ -93,10 +97,15 @@ int main() {
         mixer.sync(runtime.engine());
         window->swap();
     };
+    bool built = false;
     for (int frame = 0; frame < 2000; ++frame) {
         const bool menuBefore = menu;
         step();
         if (frame == 0) mark("first frame on screen");
+        if (!built && !renderer->prepareNext()) {
+            built = true;
+            mark("3D view built (shaders, ground pictures)");
+        }
         if (!menuBefore && menu) {
             step();
             mark("\"Menu\" drawn and taking clicks");

@@ -47,6 +47,7 @@ int runWindowed(const AppOptions& options, const Game& game) {
     rendererConfig.dataDirectory = AssetPaths::dataDirectory();
     // A screenshot must show every text from its first frame; a player sees the window sooner.
     rendererConfig.fontsInBackground = !options.screenshot;
+    rendererConfig.worldInBackground = !options.screenshot;
     auto renderer = Renderer::create(rendererConfig);
     if (!renderer) {
         Log::warning("The renderer cannot start; running headless.");
@@ -117,6 +118,8 @@ int runWindowed(const AppOptions& options, const Game& game) {
             }
         }
         window->swap();
+        // The 3D view's shaders build one by one behind the splash, each after a frame is shown.
+        renderer->prepareNext();
     }
     runtime.engine().setRenderHook(nullptr);
     runtime.beforeFrame = nullptr;

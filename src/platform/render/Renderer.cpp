@@ -35,24 +35,49 @@ std::optional<UiBatcher::Scissor> scissorFor(const UiRect& clip, const CanvasFit
 } // namespace
 
 std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
-    auto scene = SceneRenderer::create();
-    auto meshes = InstancedMeshRenderer::create();
     auto ui = UiBatcher::create();
-    if (!scene || !meshes || !ui) return nullptr; // the shader errors are logged
-    std::unique_ptr<Renderer> renderer(new Renderer(std::move(*scene), std::move(*meshes),
-                                                    std::move(*ui), config.dataDirectory));
+    if (!ui) return nullptr; // the shader errors are logged
+    std::unique_ptr<Renderer> renderer(new Renderer(std::move(*ui), config.dataDirectory));
     renderer->loadFonts(config.font, config.displayFont, config.fontsInBackground);
-    renderer->world_ = WorldRenderer::create();
-    if (!renderer->world_) return nullptr;
+    // Painting the ground's pictures is plain arithmetic; a thread does it while shaders build.
+    renderer->pictures_ = std::async(std::launch::async, [] { return TerrainTextures::generate(); });
+    if (!config.worldInBackground && !renderer->prepareAll()) return nullptr;
     return renderer;
 }
 
-Renderer::Renderer(SceneRenderer scene, InstancedMeshRenderer meshes, UiBatcher ui,
-                   std::filesystem::path dataDirectory)
-    : scene_(std::move(scene)), meshes_(std::move(meshes)), ui_(std::move(ui)),
-      sprites_(std::move(dataDirectory)) {}
+Renderer::Renderer(UiBatcher ui, std::filesystem::path dataDirectory)
+    : ui_(std::move(ui)), sprites_(std::move(dataDirectory)) {}
 
 Renderer::~Renderer() = default;
+
+const MeshDrawStats& Renderer::meshStats() const {
+    static const MeshDrawStats none{};
+    return meshes_ ? meshes_->stats() : none;
+}
+
+bool Renderer::prepareNext() {
+    switch (partsTried_) {
+    case 0:
+        scene_ = SceneRenderer::create();
+        break;
+    case 1:
+        meshes_ = InstancedMeshRenderer::create();
+        break;
+    case 2:
+        world_ = WorldRenderer::create(pictures_.get());
+        break;
+    default:
+        return false;
+    }
+    ++partsTried_;
+    return true;
+}
+
+bool Renderer::prepareAll() {
+    while (prepareNext()) {
+    }
+    return scene_ && meshes_ && world_;
+}
 
 void Renderer::loadFonts(const std::filesystem::path& body, const std::filesystem::path& display,
                          bool fontsInBackground) {
@@ -96,16 +121,18 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
         takeAtlas();
     glViewport(0, 0, size.x, size.y);
     auto view = SceneView::gather(engine, static_cast<float>(size.x) / static_cast<float>(size.y));
+    // A camera shown before the 3D parts are built waits for them once.
+    if (view && !prepareAll()) view.reset();
     Color clear = view ? view->background : colors::black;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (view) world_->drawBefore(*view, scene_, meshes_, size);
     if (view) {
-        meshes_.draw(*view); // before the solids, whose see-through ones blend over all
-        scene_.draw(*view);
+        world_->drawBefore(*view, *scene_, *meshes_, size);
+        meshes_->draw(*view); // before the solids, whose see-through ones blend over all
+        scene_->draw(*view);
+        world_->drawAfter(*view);
     }
-    if (view) world_->drawAfter(*view);
 
     FrameProfiler::Scope ui(FrameProfiler::Section::Ui);
     glDisable(GL_DEPTH_TEST);

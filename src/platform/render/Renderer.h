@@ -7,6 +7,7 @@
 #include "platform/render/RgbaImage.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCache.h"
+#include "platform/render/TerrainTextures.h"
 #include "platform/render/TextLayoutCache.h"
 #include "platform/render/UiBatcher.h"
 #include "platform/render/WorldRenderer.h"
@@ -32,6 +33,10 @@ struct RendererConfig {
     /// Bake the font atlas on a thread of its own and draw texts once it is done, so the first
     /// frame need not wait for it; otherwise create() waits (pictures that must match exactly).
     bool fontsInBackground = false;
+    /// Build only what a 2D frame needs (the UI); the 3D view's shaders and the ground's
+    /// pictures follow through prepareNext() between frames, the pictures painted on a thread,
+    /// or all at once when a frame first shows a camera. Otherwise create() builds everything.
+    bool worldInBackground = false;
 };
 
 /// Draws a frame into the current GL context: the 3D view from the first shown camera, then
@@ -50,21 +55,29 @@ public:
     /// The back buffer as drawn so far, rows from the top, fully opaque.
     static RgbaImage capture(glm::ivec2 drawableSize);
     /// What the last frame's file meshes cost.
-    const MeshDrawStats& meshStats() const { return meshes_.stats(); }
+    const MeshDrawStats& meshStats() const;
+    /// Builds the next piece of the 3D view still missing; false once nothing is left to build.
+    /// Meant for the frames of a splash, after the swap, so each stays on screen meanwhile.
+    bool prepareNext();
 
 private:
-    Renderer(SceneRenderer scene, InstancedMeshRenderer meshes, UiBatcher ui,
-             std::filesystem::path dataDirectory);
+    Renderer(UiBatcher ui, std::filesystem::path dataDirectory);
+    /// Builds everything prepareNext() has not yet; false when a shader cannot be built.
+    bool prepareAll();
     void loadFonts(const std::filesystem::path& body, const std::filesystem::path& display,
                    bool fontsInBackground);
     /// Takes the baked atlas over and uploads it.
     void takeAtlas();
     void addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight);
 
-    SceneRenderer scene_;
-    std::optional<WorldRenderer> world_; // made right after the renderer, never empty after
+    // The 3D view's parts, built after the UI; a part whose shader fails stays empty (logged).
+    std::optional<SceneRenderer> scene_;
+    std::optional<InstancedMeshRenderer> meshes_;
+    std::optional<WorldRenderer> world_;
+    std::future<TerrainTextures> pictures_;
+    /// Each part is tried once, so a failing shader is reported once.
+    int partsTried_ = 0;
     MinimapRenderer minimap_;
-    InstancedMeshRenderer meshes_;
     UiBatcher ui_;
     SpriteCache sprites_;
     std::unique_ptr<Font> font_;

@@ -12,8 +12,7 @@
 
 namespace mh {
 
-std::optional<WorldRenderer> WorldRenderer::create() {
-    const TerrainTextures pictures = TerrainTextures::generate();
+std::optional<WorldRenderer> WorldRenderer::create(const TerrainTextures& pictures) {
     auto sky = SkyRenderer::create();
     auto terrain = TerrainRenderer::create(pictures);
     auto water = WaterRenderer::create(pictures);

@@ -20,7 +20,8 @@ struct SceneView;
 /// which its fog then fades into.
 class WorldRenderer {
 public:
-    static std::optional<WorldRenderer> create();
+    /// The world's renderer over the ground's detail pictures; nothing when a shader fails.
+    static std::optional<WorldRenderer> create(const TerrainTextures& pictures);
 
     /// Before the objects: fills the view's light, draws the sky, the shadow casters (solids
     /// and file meshes) into the sun's map and the ground. Leaves the window's framebuffer bound.

@@ -129,6 +129,38 @@ TEST_F(ScreenshotTest, DrawsTheCameraViewThenCanvasesInOrderAndText) {
     EXPECT_GT(between, 20);
 }
 
+// A renderer that builds its 3D parts behind the splash still draws a camera's first frame
+// whole, whether the parts were built between frames or not yet at all.
+TEST_F(ScreenshotTest, AWorldBuiltLaterDrawsTheSameFirstCameraFrame) {
+    loadScene("S", [](Scene& s) {
+        GameObject& cam = s.createObject("Camera");
+        cam.addComponent<Camera>().background = {0.5f, 0.7f, 0.9f, 1.0f};
+        cam.transform().setPosition({0, 3, -12});
+        GameObject& box = s.createObject("Box");
+        box.transform().setPosition({0, 3, 0});
+        auto& b = box.addComponent<MeshShape>();
+        b.size = {3, 3, 3};
+        b.color = {0.9f, 0.1f, 0.1f, 1.0f};
+    });
+    const RgbaImage whole = draw();
+    for (bool betweenFrames : {false, true}) {
+        SCOPED_TRACE(betweenFrames ? "built between frames" : "built on first sight");
+        RendererConfig config;
+        config.worldInBackground = true;
+        renderer = Renderer::create(config);
+        ASSERT_TRUE(renderer);
+        if (betweenFrames) {
+            int pieces = 0;
+            while (renderer->prepareNext())
+                ++pieces;
+            EXPECT_GT(pieces, 0);
+        }
+        const RgbaImage later = draw();
+        EXPECT_EQ(later.pixels, whole.pixels);
+        EXPECT_FALSE(renderer->prepareNext()); // nothing is left to build after a camera frame
+    }
+}
+
 TEST_F(ScreenshotTest, WithoutACameraTheScreenIsBlackUnderTheCanvas) {
     loadScene("S", [](Scene& s) {
         element(fullCanvas(s, 0), "Panel", {960, 540}, {960, 540}).addComponent<Image>().color = {
