@@ -57,31 +57,38 @@ public:
         return id;
     }
 
-    void removeListener(ListenerId id) {
-        std::erase_if(impl_->entries, [id](const Entry& e) { return e.id == id; });
-    }
+    void removeListener(ListenerId id) { impl_->remove(id); }
 
     /// Adds a listener held by the returned connection.
     [[nodiscard]] Connection connect(Listener listener) {
         ListenerId id = addListener(std::move(listener));
         std::weak_ptr<Impl> weak = impl_;
         return Connection([weak, id] {
-            if (auto impl = weak.lock())
-                std::erase_if(impl->entries, [id](const Entry& e) { return e.id == id; });
+            if (auto impl = weak.lock()) impl->remove(id);
         });
     }
 
-    void removeAllListeners() { impl_->entries.clear(); }
-    std::size_t listenerCount() const { return impl_->entries.size(); }
+    void removeAllListeners() {
+        for (Entry& e : impl_->entries) e.listener.reset();
+        if (impl_->depth == 0) impl_->sweep();
+    }
+    std::size_t listenerCount() const {
+        return static_cast<std::size_t>(std::count_if(impl_->entries.begin(), impl_->entries.end(),
+                                                      [](const Entry& e) { return e.listener; }));
+    }
 
-    /// Calls every listener; one removed by an earlier listener of the same call is skipped.
+    /// Calls every listener; one removed by an earlier listener of the same call is skipped,
+    /// one added during the call waits for the next. Allocates nothing: a removal during a call
+    /// only empties its entry, and the outermost call sweeps the empty entries afterwards.
     void invoke(Args... args) const {
-        auto impl = impl_;
-        auto snapshot = impl->entries;
-        for (auto& entry : snapshot) {
-            bool stillThere = std::any_of(impl->entries.begin(), impl->entries.end(),
-                                          [&](const Entry& e) { return e.id == entry.id; });
-            if (stillThere) (*entry.listener)(args...);
+        std::shared_ptr<Impl> impl = impl_; // a listener may destroy the event itself
+        const Call call(*impl);
+        const std::size_t count = impl->entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // Holding the listener keeps it alive while it runs, even if it removes itself
+            // or an added listener moves the list.
+            std::shared_ptr<Listener> listener = impl->entries[i].listener;
+            if (listener) (*listener)(args...);
         }
     }
 
@@ -93,6 +100,26 @@ private:
     struct Impl {
         std::vector<Entry> entries;
         ListenerId nextId = 1;
+        int depth = 0; // calls of invoke under way
+
+        void remove(ListenerId id) {
+            for (Entry& e : entries)
+                if (e.id == id) e.listener.reset();
+            if (depth == 0) sweep();
+        }
+        void sweep() {
+            std::erase_if(entries, [](const Entry& e) { return !e.listener; });
+        }
+    };
+    // Counts a call under way; the outermost sweeps even when a listener throws.
+    struct Call {
+        Impl& impl;
+        explicit Call(Impl& i) : impl(i) { ++impl.depth; }
+        ~Call() {
+            if (--impl.depth == 0) impl.sweep();
+        }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
     };
     std::shared_ptr<Impl> impl_ = std::make_shared<Impl>();
 };

@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 
+#include "platform/core/AllocationCounter.h"
 #include "platform/core/Event.h"
 #include "platform/core/Random.h"
 
@@ -95,6 +96,48 @@ TEST(EventTest, ListenersAddRemoveAndScopedConnections) {
         outlives = shortLived.connect([] {});
     }
     outlives.disconnect(); // the event is gone; nothing happens
+}
+
+// Listeners come and go from inside a call (a trigger that disconnects itself, a pickup that
+// destroys its owner); the call must neither crash, skip the wrong one nor allocate.
+TEST(EventTest, ListenersChangedDuringACallAreSafeAndACallAllocatesNothing) {
+    auto e = std::make_unique<Event<int>>();
+    std::vector<int> heard;
+    heard.reserve(16);
+    ListenerId self = 0;
+    self = e->addListener([&](int) {
+        heard.push_back(1);
+        e->removeListener(self);                          // itself, while running
+        e->addListener([&](int) { heard.push_back(9); }); // waits for the next call
+    });
+    e->addListener([&](int) { heard.push_back(2); });
+    e->invoke(0);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(e->listenerCount(), 2u);
+    heard.clear();
+    e->invoke(0);
+    EXPECT_EQ(heard, (std::vector<int>{2, 9}));
+
+    // One listener clears the list, another deletes the event: both mid-call.
+    e->addListener([&](int) { e->removeAllListeners(); });
+    e->addListener([&](int) { heard.push_back(-1); });
+    heard.clear();
+    e->invoke(0);
+    EXPECT_EQ(heard, (std::vector<int>{2, 9}));
+    EXPECT_EQ(e->listenerCount(), 0u);
+    e->addListener([&](int) { e.reset(); });
+    e->invoke(0);
+    EXPECT_EQ(e, nullptr);
+
+    Event<int> steady;
+    int sum = 0;
+    Connection a = steady.connect([&](int v) { sum += v; });
+    Connection b = steady.connect([&](int v) { sum += 2 * v; });
+    AllocationCounter::countThisThread();
+    const std::uint64_t before = AllocationCounter::count();
+    for (int i = 0; i < 100; ++i) steady.invoke(1);
+    EXPECT_EQ(AllocationCounter::count() - before, 0u);
+    EXPECT_EQ(sum, 300);
 }
 
 TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
