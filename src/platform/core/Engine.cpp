@@ -63,6 +63,7 @@ Engine::Engine(const SceneRegistry& registry)
 Engine::~Engine() {
     destroyScene(*activeScene_);
     destroyScene(*persistentScene_);
+    physicsWorld_.reset();
     if (currentEngine() == this) currentEngine() = nullptr;
 }
 

@@ -126,6 +126,14 @@ public:
     void sleep(GameObject& object);
     void behaviourEnabledChanged(Behaviour& behaviour);
 
+    /// Something a lower folder keeps per engine (the physics world); the engine only owns it,
+    /// so it goes with the engine that made it.
+    class Attachment {
+    public:
+        virtual ~Attachment() = default;
+    };
+    std::unique_ptr<Attachment>& physicsWorldSlot() { return physicsWorld_; }
+
 private:
     bool quitRequested_ = false;
     struct DelayedCall {
@@ -175,6 +183,8 @@ private:
     std::vector<Coroutine> coroutines_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    /// After the hooks it connects to, so it leaves them before they go.
+    std::unique_ptr<Attachment> physicsWorld_;
 };
 
 } // namespace mh

@@ -16,16 +16,6 @@ using namespace physics;
 
 namespace {
 
-struct WorldSlot {
-    Engine* engine;
-    std::unique_ptr<PhysicsWorld> world;
-};
-
-std::vector<WorldSlot>& worlds() {
-    static std::vector<WorldSlot> all;
-    return all;
-}
-
 constexpr float kGravity = -9.81f;
 constexpr float kMinimumMass = 1e-4f;
 
@@ -37,6 +27,15 @@ template <class T> bool eraseHandle(std::vector<Ref<T>>& list, HandleId id) {
 
 template <class T> void pruneDead(std::vector<Ref<T>>& list) {
     std::erase_if(list, [](const Ref<T>& r) { return !r; });
+}
+
+/// Changes whenever code moves the object or any of its parents: versions only grow, and the
+/// transforms' addresses tell one parent chain from another after a re-parenting.
+std::uint64_t poseStampOf(const GameObject& go) {
+    std::uint64_t stamp = 0;
+    for (const Transform* t = &go.transform(); t; t = t->parent())
+        stamp += t->version() + reinterpret_cast<std::uintptr_t>(t);
+    return stamp;
 }
 
 void removeFromWorld(btDiscreteDynamicsWorld& world, Entry& e) {
@@ -97,6 +96,9 @@ void setKinematic(btDiscreteDynamicsWorld& world, Entry& e, RigidBody& rb, bool 
 
 PhysicsWorld::Impl::Impl() {
     world.setGravity(btVector3(0, kGravity, 0));
+    // Only what moves gets its box refreshed each step: the rest stays in the broadphase's
+    // static tree, which the step then leaves alone. Code that moves a static refreshes it.
+    world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -107,37 +109,31 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
-    fixedHook_ = engine.addFixedStepHook([e = &engine] {
-        auto find = [e]() -> PhysicsWorld* {
-            for (auto& slot : worlds())
-                if (slot.engine == e) return slot.world.get();
-            return nullptr;
-        };
-        if (PhysicsWorld* w = find()) {
-            w->step(Time::fixedDeltaTime());
-            if (w->empty()) release(*w);
-        }
+    fixedHook_ = engine.addFixedStepHook([this] {
+        step(Time::fixedDeltaTime());
+        if (empty()) release();
     });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+PhysicsWorld* PhysicsWorld::of(Engine* engine) {
+    // Only this file fills the slot, so what it holds is a physics world.
+    return engine ? static_cast<PhysicsWorld*>(engine->physicsWorldSlot().get()) : nullptr;
+}
+
 PhysicsWorld* PhysicsWorld::current() {
-    Engine* engine = Engine::tryCurrent();
-    for (auto& slot : worlds())
-        if (slot.engine == engine) return slot.world.get();
-    return nullptr;
+    return of(Engine::tryCurrent());
 }
 
 PhysicsWorld& PhysicsWorld::forEngine(Engine& engine) {
-    for (auto& slot : worlds())
-        if (slot.engine == &engine) return *slot.world;
-    worlds().push_back({&engine, std::unique_ptr<PhysicsWorld>(new PhysicsWorld(engine))});
-    return *worlds().back().world;
+    if (PhysicsWorld* world = of(&engine)) return *world;
+    engine.physicsWorldSlot().reset(new PhysicsWorld(engine));
+    return *of(&engine);
 }
 
-void PhysicsWorld::release(PhysicsWorld& world) {
-    std::erase_if(worlds(), [&](const WorldSlot& s) { return s.world.get() == &world; });
+void PhysicsWorld::release() {
+    engine_.physicsWorldSlot().reset();
 }
 
 bool PhysicsWorld::empty() const {
@@ -161,16 +157,14 @@ void PhysicsWorld::enroll(RigidBody& body) {
 }
 
 void PhysicsWorld::withdraw(const Component& component) {
-    for (auto& slot : worlds()) {
-        PhysicsWorld& w = *slot.world;
-        Impl& impl = *w.impl_;
-        if (!eraseHandle(impl.colliders, component.handle()) &&
-            !eraseHandle(impl.bodies, component.handle()))
-            continue;
-        impl.topologyDirty = true;
-        if (w.empty() && !w.stepping_) release(w);
+    PhysicsWorld* w = current();
+    if (!w) return;
+    Impl& impl = *w->impl_;
+    if (!eraseHandle(impl.colliders, component.handle()) &&
+        !eraseHandle(impl.bodies, component.handle()))
         return;
-    }
+    impl.topologyDirty = true;
+    if (w->empty() && !w->stepping_) w->release();
 }
 
 // --- Keeping Bullet in step with the scene ------------------------------------------------
@@ -190,6 +184,7 @@ void PhysicsWorld::Impl::createBody(RigidBody& rb, std::vector<Ref<Collider>> pa
     e->lastPosition = t.position();
     e->lastRotation = t.rotation();
     e->lastScale = t.lossyScale();
+    e->poseStamp = poseStampOf(rb.gameObject());
     e->stepFromPosition = e->lastPosition;
     e->stepFromRotation = e->lastRotation;
     e->local = btTransform(btQuaternion::getIdentity(), toBt(rb.centerOfMass));
@@ -244,6 +239,7 @@ void PhysicsWorld::Impl::createSingle(Collider& c, EntryKind kind, RigidBody* at
     e->lastPosition = t.position();
     e->lastRotation = t.rotation();
     e->lastScale = t.lossyScale();
+    e->poseStamp = poseStampOf(c.gameObject());
     auto shape = makeShape(c, e->lastScale, *e, e->local);
     if (shape) {
         auto co = std::make_unique<btCollisionObject>();
@@ -254,8 +250,11 @@ void PhysicsWorld::Impl::createSingle(Collider& c, EntryKind kind, RigidBody* at
         if (kind == EntryKind::Trigger)
             co->setCollisionFlags(co->getCollisionFlags() |
                                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        else
+        else {
             co->setCollisionFlags(co->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            // Asleep for good: Bullet never wakes a static, and skips its box every step.
+            co->setActivationState(ISLAND_SLEEPING);
+        }
         co->setUserPointer(e.get());
         e->shapes.push_back(std::move(shape));
         e->co = std::move(co);
@@ -371,6 +370,9 @@ void PhysicsWorld::Impl::rebuildTopology() {
 void PhysicsWorld::Impl::followScene(Entry& e) {
     GameObject* go = e.object.get();
     if (!go) return;
+    const std::uint64_t stamp = poseStampOf(*go);
+    if (stamp == e.poseStamp) return;
+    e.poseStamp = stamp;
     const Transform& t = go->transform();
     glm::vec3 position = t.position();
     glm::quat rotation = t.rotation();
@@ -447,12 +449,14 @@ void PhysicsWorld::Impl::writeBack(Entry& e) {
     // What the scene reads back is the reference for telling code's moves from ours.
     e.lastPosition = tr.position();
     e.lastRotation = tr.rotation();
+    e.poseStamp = poseStampOf(*go);
 }
 
 void PhysicsWorld::sync() {
     Impl& impl = *impl_;
     for (auto& e : impl.entries)
-        if (GameObject* go = e->object.get(); go && go->transform().lossyScale() != e->lastScale) {
+        if (GameObject* go = e->object.get(); go && poseStampOf(*go) != e->poseStamp &&
+                                              go->transform().lossyScale() != e->lastScale) {
             e->rebuild = true;
             impl.topologyDirty = true;
         }

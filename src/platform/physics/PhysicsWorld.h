@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Engine.h"
 #include "platform/core/Event.h"
 #include "platform/physics/Physics.h"
 
@@ -12,17 +13,17 @@ namespace mh {
 
 class Collider;
 class Component;
-class Engine;
 class RigidBody;
 
-/// The rigid-body world of one engine. It comes into being when the first collider or body
-/// of that engine is shown, steps at every fixed step, and goes when the last one leaves.
+/// The rigid-body world of one engine, which owns it. It comes into being when the first
+/// collider or body of that engine is shown, steps at every fixed step, and goes when the last
+/// one leaves or with its engine.
 /// Components enrol when shown and withdraw when hidden or destroyed; the bodies themselves
 /// are (re)built lazily at the next sync, so the order in which an object's components wake
 /// does not matter.
-class PhysicsWorld {
+class PhysicsWorld : public Engine::Attachment {
 public:
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -61,7 +62,8 @@ public:
 private:
     explicit PhysicsWorld(Engine& engine);
     static PhysicsWorld& forEngine(Engine& engine);
-    static void release(PhysicsWorld& world);
+    static PhysicsWorld* of(Engine* engine);
+    void release();
     bool empty() const;
     void dispatchTriggerEnters();
 

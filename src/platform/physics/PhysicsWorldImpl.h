@@ -51,6 +51,9 @@ struct Entry {
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 lastScale{1.0f};
+    /// The transform versions of the object and its parents when the pose was last read, so
+    /// an untouched object (most of them: props) costs no pose walk per step.
+    std::uint64_t poseStamp = 0;
     /// Body: the object's pose when the last step began, to draw it between steps.
     glm::vec3 stepFromPosition{0.0f};
     glm::quat stepFromRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -124,6 +124,22 @@ TEST_F(RaycastTest, SeesWhereCodeHasJustMovedThings) {
     EXPECT_FALSE(hit.has_value());
 }
 
+TEST_F(RaycastTest, AStaticMovesWithAParentThatCodeMoves) {
+    GameObject& sign = engine->activeScene().createObject("Sign");
+    sign.transform().setPosition({0, 0, 30});
+    GameObject& board = sign.addChild("Board");
+    board.transform().setLocalPosition({0, 2, 0});
+    board.addComponent<BoxCollider>().size = {2, 2, 2};
+    frames(3); // settled: nothing is read again while it stays put
+    ASSERT_TRUE(Physics::raycast({0, 2, 25}, {0, 0, 1}, 10.0f).has_value());
+    sign.transform().setPosition({0, 0, 60});
+    frames(3);
+    EXPECT_FALSE(Physics::raycast({0, 2, 25}, {0, 0, 1}, 10.0f).has_value());
+    auto hit = Physics::raycast({0, 2, 55}, {0, 0, 1}, 10.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 4.0f, 0.05f);
+}
+
 TEST_F(RaycastTest, NoWorldNoHit) {
     loadScene("Empty", [](Scene&) {});
     EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, -1, 0}).has_value());

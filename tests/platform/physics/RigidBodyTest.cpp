@@ -146,5 +146,19 @@ TEST_F(RigidBodyTest, TheWorldLastsAsLongAsTheSceneHasPhysics) {
     frames(2); // no step runs on a world that has gone
 }
 
+TEST_F(RigidBodyTest, TheWorldIsTheEnginesAndGoesWithIt) {
+    fallingCrate();
+    ASSERT_NE(PhysicsWorld::current(), nullptr);
+    EXPECT_EQ(engine->physicsWorldSlot().get(), PhysicsWorld::current());
+    engine.reset();
+    EXPECT_EQ(PhysicsWorld::current(), nullptr);
+    // A new engine, maybe at the old one's address, starts with no world and builds its own.
+    engine = std::make_unique<Engine>(registry);
+    EXPECT_EQ(PhysicsWorld::current(), nullptr);
+    fallingCrate();
+    simulate(2.0);
+    EXPECT_NEAR(y(), 0.5f, 0.05f);
+}
+
 } // namespace
 } // namespace mh::test
