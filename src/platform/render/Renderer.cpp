@@ -41,7 +41,10 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     renderer->loadFonts(config.font, config.displayFont, config.fontsInBackground);
     // Painting the ground's pictures is plain arithmetic; a thread does it while shaders build.
     renderer->pictures_ = std::async(std::launch::async, [] { return TerrainTextures::generate(); });
-    if (!config.worldInBackground && !renderer->prepareAll()) return nullptr;
+    if (config.worldInBackground)
+        renderer->sprites_.readAhead();
+    else if (!renderer->prepareAll())
+        return nullptr;
     return renderer;
 }
 
@@ -65,6 +68,9 @@ bool Renderer::prepareNext() {
         break;
     case 2:
         world_ = WorldRenderer::create(pictures_.get());
+        break;
+    case 3:
+        sprites_.takeReadAhead();
         break;
     default:
         return false;

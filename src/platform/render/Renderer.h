@@ -36,6 +36,7 @@ struct RendererConfig {
     /// Build only what a 2D frame needs (the UI); the 3D view's shaders and the ground's
     /// pictures follow through prepareNext() between frames, the pictures painted on a thread,
     /// or all at once when a frame first shows a camera. Otherwise create() builds everything.
+    /// The sprites are then read ahead on a thread too, rather than when first drawn.
     bool worldInBackground = false;
 };
 
@@ -56,7 +57,8 @@ public:
     static RgbaImage capture(glm::ivec2 drawableSize);
     /// What the last frame's file meshes cost.
     const MeshDrawStats& meshStats() const;
-    /// Builds the next piece of the 3D view still missing; false once nothing is left to build.
+    /// Builds the next piece of the 3D view still missing, or takes the sprites read ahead;
+    /// false once nothing is left to build.
     /// Meant for the frames of a splash, after the swap, so each stays on screen meanwhile.
     bool prepareNext();
 

@@ -2,21 +2,56 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
-#include "platform/render/RgbaImage.h"
 #include "platform/render/SvgImage.h"
 
 namespace mh {
+namespace {
+
+std::optional<RgbaImage> readImage(const std::filesystem::path& file) {
+    return file.extension() == ".svg" ? SvgImage::rasterize(file) : RgbaImage::read(file);
+}
+
+} // namespace
 
 GLuint SpriteCache::texture(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
-    gl::Texture& slot = textures_[name];
     auto file = AssetPaths::spriteFile(dataDirectory_, name);
-    if (!file) return 0;
-    const bool vector = file->extension() == ".svg";
-    auto image = vector ? SvgImage::rasterize(*file) : RgbaImage::read(*file);
+    if (!file) {
+        textures_[name];
+        return 0;
+    }
+    return upload(name, *file, readImage(*file));
+}
+
+void SpriteCache::readAhead() {
+    if (dataDirectory_.empty() || ahead_.valid()) return;
+    ahead_ = std::async(std::launch::async, [directory = dataDirectory_] {
+        Images images;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(directory / "sprites", ec)) {
+            const std::string name = entry.path().stem().string();
+            if (images.count(name)) continue;
+            // The same file a draw would pick, a PNG before its SVG.
+            if (auto file = AssetPaths::spriteFile(directory, name)) images[name] = readImage(*file);
+        }
+        return images;
+    });
+}
+
+void SpriteCache::takeReadAhead() {
+    if (!ahead_.valid()) return;
+    for (auto& [name, image] : ahead_.get())
+        if (!textures_.count(name))
+            if (auto file = AssetPaths::spriteFile(dataDirectory_, name))
+                upload(name, *file, std::move(image));
+}
+
+GLuint SpriteCache::upload(const std::string& name, const std::filesystem::path& file,
+                           std::optional<RgbaImage> image) {
+    gl::Texture& slot = textures_[name];
     if (!image) {
-        Log::warning("The sprite " + file->string() + " is not a readable " +
-                     (vector ? "SVG" : "PNG") + "; drawing its plain colour.");
+        Log::warning("The sprite " + file.string() + " is not a readable " +
+                     (file.extension() == ".svg" ? "SVG" : "PNG") + "; drawing its plain colour.");
         return 0;
     }
     // The UI blends premultiplied colours.
