@@ -30,9 +30,11 @@ void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLib
         if (!frustum.intersectsSphere(center, radius)) continue;
         kept_.push_back({static_cast<std::uint32_t>(c.mesh) * 2u + (det < 0.0f ? 1u : 0u), i});
     }
-    // Stable, so copies of one mesh keep scene order and a frame draws as the last one did.
-    std::stable_sort(kept_.begin(), kept_.end(),
-                     [](const Kept& a, const Kept& b) { return a.key < b.key; });
+    // Copies of one mesh keep scene order, so a frame draws as the last one did; the index
+    // breaks ties instead of a stable sort, which would want a scratch buffer each frame.
+    std::sort(kept_.begin(), kept_.end(), [](const Kept& a, const Kept& b) {
+        return a.key != b.key ? a.key < b.key : a.copy < b.copy;
+    });
     for (const Kept& k : kept_) {
         if (batches_.empty() || batches_.back().mesh * 2 + (batches_.back().mirrored ? 1 : 0) !=
                                     static_cast<int>(k.key))

@@ -18,6 +18,26 @@ constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 constexpr Color kHoveredTint{0.96f, 0.96f, 0.96f, 1.0f};
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
+// Writes items over the last frame's, so their texts keep their buffers and the list its room.
+class ReusedItems {
+public:
+    explicit ReusedItems(std::vector<UiDrawItem>& items) : items_(items) {}
+    ~ReusedItems() { items_.resize(used_); }
+    ReusedItems(const ReusedItems&) = delete;
+    ReusedItems& operator=(const ReusedItems&) = delete;
+
+    UiDrawItem& push(const UiDrawItem& item) {
+        if (used_ == items_.size()) items_.emplace_back();
+        UiDrawItem& slot = items_[used_++];
+        slot = item; // copy-assigning keeps the slot's own buffers
+        return slot;
+    }
+
+private:
+    std::vector<UiDrawItem>& items_;
+    std::size_t used_ = 0;
+};
+
 Color buttonTint(const GameObject& go) {
     const Button* button = go.getComponent<Button>();
     if (!button || !button->enabled()) return Color{1.0f};
@@ -30,7 +50,7 @@ Color buttonTint(const GameObject& go) {
 // Nine quads over the rectangle grown by the outset; corners shrink together when the
 // rectangle is smaller than two of them.
 void addSliced(const UiDrawItem& base, const Image::Slice& slice, glm::vec2 scale,
-               std::vector<UiDrawItem>& out) {
+               ReusedItems& out) {
     const glm::vec2 s = glm::abs(scale);
     const UiRect outer{base.rect.min - slice.outset * s, base.rect.max + slice.outset * s};
     const glm::vec2 size = outer.size();
@@ -43,16 +63,16 @@ void addSliced(const UiDrawItem& base, const Image::Slice& slice, glm::vec2 scal
     const float us[4] = {0.0f, uv, 1.0f - uv, 1.0f};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            UiDrawItem piece = base;
-            piece.rect = {{xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}};
-            if (!(piece.rect.size().x > 0.0f && piece.rect.size().y > 0.0f)) continue;
+            const UiRect rect{{xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}};
+            if (!(rect.size().x > 0.0f && rect.size().y > 0.0f)) continue;
+            UiDrawItem& piece = out.push(base);
+            piece.rect = rect;
             piece.uvMin = {us[col], us[row]};
             piece.uvMax = {us[col + 1], us[row + 1]};
-            out.push_back(std::move(piece));
         }
 }
 
-void addImage(const UiElement& e, const Image& image, std::vector<UiDrawItem>& out) {
+void addImage(const UiElement& e, const Image& image, ReusedItems& out) {
     Color color = image.color * buttonTint(*e.object);
     float fill = std::min(image.fillAmount, 1.0f);
     if (!(color.a > 0.0f) || !(fill > 0.0f)) return; // also drops a NaN fill
@@ -83,10 +103,10 @@ void addImage(const UiElement& e, const Image& image, std::vector<UiDrawItem>& o
         }
         break;
     }
-    out.push_back(std::move(item));
+    out.push(item);
 }
 
-void addText(const UiElement& e, const Text& text, std::vector<UiDrawItem>& out) {
+void addText(const UiElement& e, const Text& text, ReusedItems& out) {
     // A scaled element (a button popping in) draws its text at the same scale.
     float size = static_cast<float>(text.fontSize) * std::abs(e.layout.scale.y);
     if (!(text.color.a > 0.0f) || !(size > 0.0f) || text.text.empty()) return;
@@ -96,22 +116,24 @@ void addText(const UiElement& e, const Text& text, std::vector<UiDrawItem>& out)
     item.rect = e.layout.rect;
     item.clip = e.clip;
     item.color = text.color;
-    item.text = text.text;
     item.fontSize = size;
     item.alignment = text.alignment;
     item.typeface = text.typeface;
-    out.push_back(std::move(item));
+    out.push(item).text.assign(text.text); // into the slot's buffer, not a fresh copy
 }
 
 } // namespace
 
-std::vector<UiDrawItem> buildUiDrawList() {
-    std::vector<UiDrawItem> out;
-    for (const UiElement& e : UiTree::elements()) {
-        if (const Image* image = e.object->getComponent<Image>()) addImage(e, *image, out);
-        if (const Text* text = e.object->getComponent<Text>()) addText(e, *text, out);
+const std::vector<UiDrawItem>& buildUiDrawList() {
+    static std::vector<UiDrawItem> items;
+    {
+        ReusedItems out(items);
+        for (const UiElement& e : UiTree::elements()) {
+            if (const Image* image = e.object->getComponent<Image>()) addImage(e, *image, out);
+            if (const Text* text = e.object->getComponent<Text>()) addText(e, *text, out);
+        }
     }
-    return out;
+    return items;
 }
 
 std::vector<UiDrawItem> buildLabelDrawList(const std::vector<Gui::Label>& labels,

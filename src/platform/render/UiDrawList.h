@@ -43,8 +43,9 @@ struct UiDrawItem {
 
 /// The UI of every shown canvas in the order UiTree gives (the order the pointer sees): per
 /// element its image, then its text. Invisible elements (no alpha, no text, nothing left by the
-/// fill amount) are left out. A button tints the image on its object by its state.
-std::vector<UiDrawItem> buildUiDrawList();
+/// fill amount) are left out. A button tints the image on its object by its state. The list is
+/// rebuilt in place each call (UI runs on the main thread), so it stays valid until the next.
+const std::vector<UiDrawItem>& buildUiDrawList();
 
 /// The immediate-mode labels of the last GUI pass, turned from top-left window pixels into the
 /// y-up pixels of a window `windowHeight` high. Labels read upper left and wrap.
