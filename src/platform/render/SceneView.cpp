@@ -52,6 +52,10 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
     const Camera* camera = engine.findObjectOfType<Camera>();
     if (!camera) return std::nullopt;
     SceneView v;
+    // Room for as much as last frame drew, so the lists do not grow step by step each frame.
+    static thread_local std::size_t lastMeshes = 0, lastInstances = 0;
+    v.meshes.reserve(lastMeshes);
+    v.instances.reserve(lastInstances);
     // Moving bodies and a camera that follows them in physics ticks are drawn between their
     // last two steps, so motion stays smooth at any frame rate; game logic sees step poses.
     const float fraction = Time::fixedStepFraction();
@@ -116,6 +120,8 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
             }
         },
         false);
+    lastMeshes = v.meshes.size();
+    lastInstances = v.instances.size();
     return v;
 }
 
