@@ -87,7 +87,10 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     } else if (scene_) {
         scene_->adoptRoot(std::move(self));
     }
-    if (worldPositionStays) transform_.setPositionAndRotation(pos, rot);
+    if (worldPositionStays)
+        transform_.setPositionAndRotation(pos, rot);
+    else
+        transform_.changed(); // the same local pose under a new parent is a move all the same
     notifyStructureChanged();
 
     bool now = activeInHierarchy();

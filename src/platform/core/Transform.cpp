@@ -1,10 +1,16 @@
 #include "platform/core/Transform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TransformMoves.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace mh {
+
+void Transform::changed() {
+    ++version_;
+    TransformMoves::note(*owner_);
+}
 
 const Transform* Transform::parent() const {
     GameObject* p = owner_->parent();

@@ -18,9 +18,9 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; ++version_; }
-    void setLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); ++version_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; ++version_; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; changed(); }
+    void setLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); changed(); }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; changed(); }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -50,6 +50,7 @@ public:
 
 private:
     friend class GameObject;
+    void changed();
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

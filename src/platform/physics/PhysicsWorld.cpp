@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TransformMoves.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
@@ -109,13 +110,16 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+    TransformMoves::startListening();
     fixedHook_ = engine.addFixedStepHook([this] {
         step(Time::fixedDeltaTime());
         if (empty()) release();
     });
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    TransformMoves::stopListening();
+}
 
 PhysicsWorld* PhysicsWorld::of(Engine* engine) {
     // Only this file fills the slot, so what it holds is a physics world.
@@ -353,6 +357,7 @@ void PhysicsWorld::Impl::rebuildTopology() {
     }
     for (Entry* e : stale)
         removeEntry(*e);
+    stillByObject.clear(); // its entries may have gone; indexed again below
 
     for (auto& ref : std::vector<Ref<RigidBody>>(bodies))
         if (RigidBody* rb = ref.get(); rb && covered.insert(rb->handle()).second)
@@ -363,6 +368,40 @@ void PhysicsWorld::Impl::rebuildTopology() {
         if (auto wanted = wantedFor(*c)) {
             covered.insert(c->handle());
             createSingle(*c, wanted->kind, wanted->attached);
+        }
+    }
+    indexStillEntries();
+}
+
+void PhysicsWorld::Impl::indexStillEntries() {
+    stillByObject.clear();
+    for (auto& e : entries)
+        if (e->still()) stillByObject.emplace_back(e->object.id(), e.get());
+    std::sort(stillByObject.begin(), stillByObject.end(),
+              [](const auto& a, const auto& b) { return a.first.packed() < b.first.packed(); });
+}
+
+template <class F> void PhysicsWorld::Impl::forMaybeMoved(bool all, F&& visit) {
+    for (auto& e : entries)
+        if (all || !e->still()) visit(*e);
+    if (all) return;
+    for (HandleId id : moved) {
+        // Only object handles are noted, and one that has gone since resolves to nothing.
+        auto* top = static_cast<const GameObject*>(Handles::resolve(id));
+        if (!top) continue;
+        walkScratch.clear();
+        walkScratch.push_back(top);
+        while (!walkScratch.empty()) {
+            const GameObject* go = walkScratch.back();
+            walkScratch.pop_back();
+            const std::uint64_t key = go->handle().packed();
+            auto it = std::lower_bound(
+                stillByObject.begin(), stillByObject.end(), key,
+                [](const auto& p, std::uint64_t k) { return p.first.packed() < k; });
+            for (; it != stillByObject.end() && it->first.packed() == key; ++it)
+                visit(*it->second);
+            for (auto& child : go->children())
+                walkScratch.push_back(child.get());
         }
     }
 }
@@ -454,17 +493,20 @@ void PhysicsWorld::Impl::writeBack(Entry& e) {
 
 void PhysicsWorld::sync() {
     Impl& impl = *impl_;
-    for (auto& e : impl.entries)
-        if (GameObject* go = e->object.get(); go && poseStampOf(*go) != e->poseStamp &&
-                                              go->transform().lossyScale() != e->lastScale) {
-            e->rebuild = true;
+    const bool all = !TransformMoves::take(impl.moved) || impl.topologyDirty;
+    impl.forMaybeMoved(all, [&](Entry& e) {
+        if (GameObject* go = e.object.get(); go && poseStampOf(*go) != e.poseStamp &&
+                                             go->transform().lossyScale() != e.lastScale) {
+            e.rebuild = true;
             impl.topologyDirty = true;
         }
-    if (impl.topologyDirty) impl.rebuildTopology();
-    for (auto& e : impl.entries) {
-        impl.followScene(*e);
-        if (e->isBody()) impl.applyBodyState(*e);
-    }
+    });
+    const bool rebuilt = impl.topologyDirty;
+    if (rebuilt) impl.rebuildTopology();
+    impl.forMaybeMoved(all || rebuilt, [&](Entry& e) {
+        impl.followScene(e);
+        if (e.isBody()) impl.applyBodyState(e);
+    });
 }
 
 // --- Stepping and trigger volumes -----------------------------------------------------------

@@ -62,6 +62,8 @@ struct Entry {
 
     btRigidBody* rigid() const { return static_cast<btRigidBody*>(co.get()); }
     bool isBody() const { return kind == EntryKind::Body; }
+    /// Statics and triggers that ride on no body move only when code moves them.
+    bool still() const { return !isBody() && !body; }
 };
 
 inline btVector3 toBt(const glm::vec3& v) {
@@ -115,6 +117,11 @@ struct PhysicsWorld::Impl {
     /// Pairs that began overlapping in the last step, to be told to both objects.
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> entered;
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> dispatching;
+    /// Entries that follow no body (statics, still triggers) by their object, sorted: only
+    /// those below an object that code moved are read again at a sync.
+    std::vector<std::pair<HandleId, physics::Entry*>> stillByObject;
+    std::vector<HandleId> moved;
+    std::vector<const GameObject*> walkScratch;
     /// Colliders already reported as unusable where they are, so the log says it once.
     std::set<HandleId> warnedConcave;
 
@@ -123,6 +130,9 @@ struct PhysicsWorld::Impl {
     void removeEntry(physics::Entry& e);
     void rebuildTopology();
     void followScene(physics::Entry& e);
+    void indexStillEntries();
+    /// Calls `visit` for every entry that may have moved since the last sync.
+    template <class F> void forMaybeMoved(bool all, F&& visit);
     void applyBodyState(physics::Entry& e);
     void writeBack(physics::Entry& e);
     void findTriggerPairs();
