@@ -1,4 +1,5 @@
 #include "app/HouseAdvertFace.h"
+#include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshShape.h"
 #include "platform/render/Renderer.h"
@@ -129,8 +130,8 @@ TEST_F(ScreenshotTest, DrawsTheCameraViewThenCanvasesInOrderAndText) {
     EXPECT_GT(between, 20);
 }
 
-// A renderer that builds its 3D parts behind the splash still draws a camera's first frame
-// whole, whether the parts were built between frames or not yet at all.
+// A renderer that builds its 3D parts and reads its sprites behind the splash still draws a
+// camera's first frame whole, whether that work was done between frames or not yet at all.
 TEST_F(ScreenshotTest, AWorldBuiltLaterDrawsTheSameFirstCameraFrame) {
     loadScene("S", [](Scene& s) {
         GameObject& cam = s.createObject("Camera");
@@ -141,12 +142,17 @@ TEST_F(ScreenshotTest, AWorldBuiltLaterDrawsTheSameFirstCameraFrame) {
         auto& b = box.addComponent<MeshShape>();
         b.size = {3, 3, 3};
         b.color = {0.9f, 0.1f, 0.1f, 1.0f};
+        GameObject& canvas = fullCanvas(s, 0);
+        element(canvas, "Chest", {300, 300}, {400, 400}).addComponent<Image>().sprite = "chest_day1";
     });
+    RendererConfig config;
+    config.dataDirectory = AssetPaths::dataDirectory();
+    renderer = Renderer::create(config);
     const RgbaImage whole = draw();
+    EXPECT_NE(at(whole, {300, 300}), at(whole, {1800, 1050})); // the sprite is drawn
+    config.worldInBackground = true;
     for (bool betweenFrames : {false, true}) {
         SCOPED_TRACE(betweenFrames ? "built between frames" : "built on first sight");
-        RendererConfig config;
-        config.worldInBackground = true;
         renderer = Renderer::create(config);
         ASSERT_TRUE(renderer);
         if (betweenFrames) {
