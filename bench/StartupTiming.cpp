@@ -104,7 +104,7 @@ int main() {
         if (frame == 0) mark("first frame on screen");
         if (!built && !renderer->prepareNext()) {
             built = true;
-            mark("3D view built (shaders, ground pictures)");
+            mark("3D view and sprites ready (shaders, ground pictures, sprites)");
         }
         if (!menuBefore && menu) {
             step();
