@@ -25,9 +25,12 @@ void BM_HeadlessFrame(benchmark::State& state, const char* scene) {
     Prefs::setInt(prefkeys::Selecttheme, 1);
     runtime.boot();
     runtime.engine().loadSceneNow(scene);
-    for (int i = 0; i < 30; ++i) runtime.frame(kStep); // past the first frame's start hooks
-    for (auto _ : state) runtime.frame(kStep);
-    state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    for (int i = 0; i < 30; ++i)
+        runtime.frame(kStep); // past the first frame's start hooks
+    for (auto _ : state)
+        runtime.frame(kStep);
+    state.counters["frames/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK_CAPTURE(BM_HeadlessFrame, Menu, "Menu");

@@ -57,7 +57,12 @@ void HttpsLookupLongestPoll(benchmark::State& state) {
     server.stop();
     thread.join();
 }
-BENCHMARK(HttpsLookupLongestPoll)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HttpsLookupLongestPoll)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

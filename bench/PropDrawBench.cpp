@@ -97,7 +97,12 @@ void BM_DrawAlongRoute(benchmark::State& state) {
 }
 
 // Each case walks the same path from its start, so both see the same views.
-BENCHMARK(BM_DrawAlongRoute)->ArgName("props")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawAlongRoute)
+    ->ArgName("props")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,8 +14,8 @@ namespace mh::fuzz {
 inline std::filesystem::path writeInput(const std::string& name, const std::uint8_t* data,
                                         std::size_t size) {
     static const std::filesystem::path folder = [] {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("mudhaul-fuzz-" + std::to_string(::getpid()));
+        auto dir =
+            std::filesystem::temp_directory_path() / ("mudhaul-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         std::atexit([] {
             std::error_code ec;

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const auto answer =
-        mh::CloudClockResult::fromJson(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    const auto answer = mh::CloudClockResult::fromJson(
+        std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!answer) return 0;
     bool outOfRange = false;
     (void)mh::parseWithPattern(answer->dateTimeText(), mh::kDefaultTimeFormat, &outOfRange);

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)reader.pose(reader.field(file, "truckStart"), {}, "fuzz");
     for (const char* key : {"levels", "tracks", "spawnpoints", "spawnPoints"}) {
         const json& list = reader.list(file, key);
-        for (std::size_t i = 0; i < list.size() && i < 64; ++i) readEntry(reader, reader.item(list, i));
+        for (std::size_t i = 0; i < list.size() && i < 64; ++i)
+            readEntry(reader, reader.item(list, i));
     }
     return 0;
 }

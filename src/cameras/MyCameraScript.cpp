@@ -30,8 +30,8 @@ void MyCameraScript::update() {
     const float strength = ShakeSettings::current().factor();
     if (!shake.DoProcessShake || !(strength > 0.0f)) return;
     self.setLocalPosition(self.localPosition() + shake.ShakeLocalPos * strength);
-    self.setLocalRotation(self.localRotation() *
-                          glm::slerp(glm::quat(1.0f, 0.0f, 0.0f, 0.0f), shake.ShakeLocalRot, strength));
+    self.setLocalRotation(self.localRotation() * glm::slerp(glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                                            shake.ShakeLocalRot, strength));
 }
 
 } // namespace mh

@@ -33,7 +33,8 @@ void Levelbtns::start() {
                  {home, "home", 0.6f},
                  {more, "more", 0.6f},
                  {Rateus, "Rateus", 0.6f}});
-    if (!Prefs::hasKey(prefkeys::TotalLevelsUnlocked)) Prefs::setInt(prefkeys::TotalLevelsUnlocked, 1);
+    if (!Prefs::hasKey(prefkeys::TotalLevelsUnlocked))
+        Prefs::setInt(prefkeys::TotalLevelsUnlocked, 1);
     CheckLocks();
     Completedbg();
 }
@@ -43,7 +44,8 @@ void Levelbtns::CheckLocks() {
 }
 
 void Levelbtns::Completedbg() {
-    markBelow(Completedbgs, Prefs::getInt(prefkeys::TotalLevelsUnlocked), true, *this, "Completedbgs");
+    markBelow(Completedbgs, Prefs::getInt(prefkeys::TotalLevelsUnlocked), true, *this,
+              "Completedbgs");
 }
 
 void Levelbtns::LoadLevel(int lvlnmbr) {

@@ -19,12 +19,19 @@ namespace {
 // Stored values are hundredths, so 0.25 and 12.5 survive the integer store exactly.
 constexpr float kScale = 100.0f;
 
-GraphicsSettings& gfx() { return GraphicsSettings::current(); }
-AudioSettings& audio() { return AudioSettings::current(); }
-CameraSettings& cam() { return CameraSettings::current(); }
+GraphicsSettings& gfx() {
+    return GraphicsSettings::current();
+}
+AudioSettings& audio() {
+    return AudioSettings::current();
+}
+CameraSettings& cam() {
+    return CameraSettings::current();
+}
 
 // The window sizes offered when not full screen.
-constexpr int kResolutions[][2] = {{1024, 768}, {1280, 720}, {1600, 900}, {1920, 1080}, {2340, 1080}};
+constexpr int kResolutions[][2] = {
+    {1024, 768}, {1280, 720}, {1600, 900}, {1920, 1080}, {2340, 1080}};
 
 float resolutionIndex() {
     const glm::ivec2 r = gfx().resolution;
@@ -40,7 +47,8 @@ void setResolution(float index) {
 
 std::vector<std::string> resolutionNames() {
     std::vector<std::string> out;
-    for (const auto& r : kResolutions) out.push_back(std::to_string(r[0]) + "x" + std::to_string(r[1]));
+    for (const auto& r : kResolutions)
+        out.push_back(std::to_string(r[0]) + "x" + std::to_string(r[1]));
     return out;
 }
 
@@ -48,39 +56,120 @@ std::vector<PlayerSettings::Entry> makeEntries() {
     using E = PlayerSettings::Entry;
     return {
         // Display
-        E{"Fullscreen", prefkeys::SettingsFullscreen, 0, 1, 1, {"Off", "On"},
-          [] { return gfx().fullscreen ? 1.0f : 0.0f; }, [](float v) { gfx().fullscreen = v > 0.5f; }, ""},
+        E{"Fullscreen",
+          prefkeys::SettingsFullscreen,
+          0,
+          1,
+          1,
+          {"Off", "On"},
+          [] { return gfx().fullscreen ? 1.0f : 0.0f; },
+          [](float v) { gfx().fullscreen = v > 0.5f; },
+          ""},
         E{"Window size", prefkeys::SettingsResolution, 0, float(std::size(kResolutions) - 1), 1,
           resolutionNames(), resolutionIndex, setResolution, ""},
-        E{"VSync", prefkeys::SettingsVsync, 0, 1, 1, {"Off", "On"},
-          [] { return gfx().vsync ? 1.0f : 0.0f; }, [](float v) { gfx().vsync = v > 0.5f; }, ""},
+        E{"VSync",
+          prefkeys::SettingsVsync,
+          0,
+          1,
+          1,
+          {"Off", "On"},
+          [] { return gfx().vsync ? 1.0f : 0.0f; },
+          [](float v) { gfx().vsync = v > 0.5f; },
+          ""},
         // Graphics
-        E{"Shadows", prefkeys::SettingsShadows, 0, 2, 1, {"Off", "Low", "High"},
+        E{"Shadows",
+          prefkeys::SettingsShadows,
+          0,
+          2,
+          1,
+          {"Off", "Low", "High"},
           [] { return float(int(gfx().shadows)); },
-          [](float v) { gfx().shadows = GraphicsSettings::Shadows(int(std::lround(v))); }, ""},
-        E{"Draw distance", prefkeys::SettingsDrawDistance, 400, 2000, 200, {},
-          [] { return gfx().drawDistance; }, [](float v) { gfx().drawDistance = v; }, "m"},
-        E{"Scatter", prefkeys::SettingsScatter, 0, 1, 0.25f, {},
-          [] { return gfx().scatterDensity; }, [](float v) { gfx().scatterDensity = v; }, "%"},
+          [](float v) { gfx().shadows = GraphicsSettings::Shadows(int(std::lround(v))); },
+          ""},
+        E{"Draw distance",
+          prefkeys::SettingsDrawDistance,
+          400,
+          2000,
+          200,
+          {},
+          [] { return gfx().drawDistance; },
+          [](float v) { gfx().drawDistance = v; },
+          "m"},
+        E{"Scatter",
+          prefkeys::SettingsScatter,
+          0,
+          1,
+          0.25f,
+          {},
+          [] { return gfx().scatterDensity; },
+          [](float v) { gfx().scatterDensity = v; },
+          "%"},
         // Sound
-        E{"Master volume", prefkeys::SettingsMasterVolume, 0, 1, 0.1f, {},
-          [] { return audio().master; }, [](float v) { audio().master = v; }, "%"},
-        E{"Music volume", prefkeys::SettingsMusicVolume, 0, 1, 0.1f, {},
-          [] { return audio().music; }, [](float v) { audio().music = v; }, "%"},
-        E{"Effects volume", prefkeys::SettingsEffectsVolume, 0, 1, 0.1f, {},
-          [] { return audio().effects; }, [](float v) { audio().effects = v; }, "%"},
+        E{"Master volume",
+          prefkeys::SettingsMasterVolume,
+          0,
+          1,
+          0.1f,
+          {},
+          [] { return audio().master; },
+          [](float v) { audio().master = v; },
+          "%"},
+        E{"Music volume",
+          prefkeys::SettingsMusicVolume,
+          0,
+          1,
+          0.1f,
+          {},
+          [] { return audio().music; },
+          [](float v) { audio().music = v; },
+          "%"},
+        E{"Effects volume",
+          prefkeys::SettingsEffectsVolume,
+          0,
+          1,
+          0.1f,
+          {},
+          [] { return audio().effects; },
+          [](float v) { audio().effects = v; },
+          "%"},
         // Camera
-        E{"Camera distance", prefkeys::SettingsCameraDistance, 5, 15, 1, {},
-          [] { return cam().distance; }, [](float v) { cam().distance = v; }, "m"},
-        E{"Camera height", prefkeys::SettingsCameraHeight, 2, 7, 0.5f, {},
-          [] { return cam().height; }, [](float v) { cam().height = v; }, "m"},
-        E{"Camera shake", prefkeys::SettingsShake, 0, 1, 0.25f, {"Off"},
+        E{"Camera distance",
+          prefkeys::SettingsCameraDistance,
+          5,
+          15,
+          1,
+          {},
+          [] { return cam().distance; },
+          [](float v) { cam().distance = v; },
+          "m"},
+        E{"Camera height",
+          prefkeys::SettingsCameraHeight,
+          2,
+          7,
+          0.5f,
+          {},
+          [] { return cam().height; },
+          [](float v) { cam().height = v; },
+          "m"},
+        E{"Camera shake",
+          prefkeys::SettingsShake,
+          0,
+          1,
+          0.25f,
+          {"Off"},
           [] { return ShakeSettings::current().strength; },
-          [](float v) { ShakeSettings::current().strength = v; }, "%"},
+          [](float v) { ShakeSettings::current().strength = v; },
+          "%"},
         // Controls
-        E{"Steering speed", prefkeys::SettingsSteering, 1, 6, 0.5f, {},
+        E{"Steering speed",
+          prefkeys::SettingsSteering,
+          1,
+          6,
+          0.5f,
+          {},
           [] { return InputBindings::current().steeringSensitivity; },
-          [](float v) { InputBindings::current().steeringSensitivity = v; }, ""},
+          [](float v) { InputBindings::current().steeringSensitivity = v; },
+          ""},
     };
 }
 

@@ -10,12 +10,15 @@ namespace mh {
 const std::vector<std::string>& SettingsScreen::bindableKeys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> out;
-        for (char c = 'A'; c <= 'Z'; ++c) out.emplace_back(1, c);
-        for (char c = '0'; c <= '9'; ++c) out.emplace_back(1, c);
-        for (int f = 1; f <= 12; ++f) out.push_back("F" + std::to_string(f));
-        for (const char* k : {"Space", "Return", "Tab", "Backspace", "Up", "Down", "Left", "Right",
-                              "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt",
-                              "RightAlt"})
+        for (char c = 'A'; c <= 'Z'; ++c)
+            out.emplace_back(1, c);
+        for (char c = '0'; c <= '9'; ++c)
+            out.emplace_back(1, c);
+        for (int f = 1; f <= 12; ++f)
+            out.push_back("F" + std::to_string(f));
+        for (const char* k :
+             {"Space", "Return", "Tab", "Backspace", "Up", "Down", "Left", "Right", "LeftShift",
+              "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt"})
             out.emplace_back(k);
         return out;
     }();
@@ -23,11 +26,20 @@ const std::vector<std::string>& SettingsScreen::bindableKeys() {
 }
 
 const std::vector<std::string>& SettingsScreen::bindablePadButtons() {
-    static const std::vector<std::string> buttons{
-        "Pad A",         "Pad B",          "Pad X",           "Pad Y",
-        "Pad Back",      "Pad Start",      "Pad LeftStick",   "Pad RightStick",
-        "Pad LeftShoulder", "Pad RightShoulder", "Pad Up",    "Pad Down",
-        "Pad Left",      "Pad Right"};
+    static const std::vector<std::string> buttons{"Pad A",
+                                                  "Pad B",
+                                                  "Pad X",
+                                                  "Pad Y",
+                                                  "Pad Back",
+                                                  "Pad Start",
+                                                  "Pad LeftStick",
+                                                  "Pad RightStick",
+                                                  "Pad LeftShoulder",
+                                                  "Pad RightShoulder",
+                                                  "Pad Up",
+                                                  "Pad Down",
+                                                  "Pad Left",
+                                                  "Pad Right"};
     return buttons;
 }
 
@@ -91,8 +103,12 @@ void SettingsScreen::step(const std::string& label, int direction) {
     refresh();
 }
 
-void SettingsScreen::Less(const std::string& label) { step(label, -1); }
-void SettingsScreen::More(const std::string& label) { step(label, +1); }
+void SettingsScreen::Less(const std::string& label) {
+    step(label, -1);
+}
+void SettingsScreen::More(const std::string& label) {
+    step(label, +1);
+}
 
 void SettingsScreen::RebindKey(const std::string& action) {
     capturing_ = action;
@@ -129,14 +145,15 @@ void SettingsScreen::refresh() {
             row.key->text = waiting && !capturingPad_ ? "press a key" : (keys.empty() ? "-" : keys);
         }
         if (row.pad)
-            row.pad->text = waiting && capturingPad_ ? "press a button"
-                                                     : (b->pad.empty() ? "-" : b->pad.substr(b->pad.rfind(' ') + 1));
+            row.pad->text = waiting && capturingPad_
+                                ? "press a button"
+                                : (b->pad.empty() ? "-" : b->pad.substr(b->pad.rfind(' ') + 1));
     }
     if (Prompt)
-        Prompt->text = capturing_.empty()
-                           ? "Changes apply at once and are kept."
-                           : std::string("Press the ") + (capturingPad_ ? "gamepad button" : "key") +
-                                 " for " + capturing_ + " (Esc: leave it as it is)";
+        Prompt->text = capturing_.empty() ? "Changes apply at once and are kept."
+                                          : std::string("Press the ") +
+                                                (capturingPad_ ? "gamepad button" : "key") +
+                                                " for " + capturing_ + " (Esc: leave it as it is)";
 }
 
 const HandlerTable& SettingsScreen::handlers() const {

@@ -25,7 +25,7 @@ std::string pad(const Binding& b) {
 }
 
 std::array<const Binding*, 10> actions(const InputBindings& b) {
-    return {&b.steerLeft, &b.steerRight, &b.throttle, &b.brake, &b.handbrake,
+    return {&b.steerLeft, &b.steerRight, &b.throttle, &b.brake,   &b.handbrake,
             &b.reset,     &b.camera,     &b.pause,    &b.confirm, &b.back};
 }
 
@@ -42,8 +42,9 @@ bool sameControls(const InputBindings& a, const InputBindings& b) {
 
 std::string ControlHints::line(const InputBindings& b, bool gamepad) {
     if (gamepad)
-        return "Gamepad: left stick steer \u00b7 triggers drive and brake \u00b7 " + pad(b.handbrake) +
-               " handbrake \u00b7 " + pad(b.reset) + " reset \u00b7 " + pad(b.pause) + " pause";
+        return "Gamepad: left stick steer \u00b7 triggers drive and brake \u00b7 " +
+               pad(b.handbrake) + " handbrake \u00b7 " + pad(b.reset) + " reset \u00b7 " +
+               pad(b.pause) + " pause";
     return keys(b.throttle) + " drive \u00b7 " + keys(b.brake) + " brake \u00b7 " +
            keys(b.steerLeft) + " " + keys(b.steerRight) + " steer \u00b7 " + keys(b.handbrake) +
            " handbrake \u00b7 " + keys(b.reset) + " reset \u00b7 " + keys(b.pause) + " pause";

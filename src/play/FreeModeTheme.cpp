@@ -15,8 +15,8 @@ void FreeModeTheme::awake() {
 
 void FreeModeTheme::start() {
     randam = Random::range(0, 9);
-    GameObject* car =
-        play::element(PlayerCars, Prefs::getInt(prefkeys::CurrentVehicle), "FreeModeTheme", "PlayerCars");
+    GameObject* car = play::element(PlayerCars, Prefs::getInt(prefkeys::CurrentVehicle),
+                                    "FreeModeTheme", "PlayerCars");
     if (!car) return;
     car->setActive(true);
     if (GameObject* point = play::element(spawnPoints, randam, "FreeModeTheme", "spawnPoints"))

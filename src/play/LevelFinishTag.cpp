@@ -10,7 +10,8 @@
 namespace mh {
 
 void LevelFinishTag::start() {
-    if (!Prefs::hasKey(prefkeys::TotalLevelsUnlocked)) Prefs::setInt(prefkeys::TotalLevelsUnlocked, 1);
+    if (!Prefs::hasKey(prefkeys::TotalLevelsUnlocked))
+        Prefs::setInt(prefkeys::TotalLevelsUnlocked, 1);
 }
 
 void LevelFinishTag::onTriggerEnter(GameObject& other) {
@@ -22,7 +23,8 @@ void LevelFinishTag::onTriggerEnter(GameObject& other) {
     // A stored value at the top of the range must not overflow.
     if (current >= unlocked && current < INT32_MAX)
         Prefs::setInt(prefkeys::TotalLevelsUnlocked, current + 1);
-    Log::info("-------Unlocked Levels=" + std::to_string(Prefs::getInt(prefkeys::TotalLevelsUnlocked)));
+    Log::info("-------Unlocked Levels=" +
+              std::to_string(Prefs::getInt(prefkeys::TotalLevelsUnlocked)));
     Engine::current().loadScene("Win");
 }
 

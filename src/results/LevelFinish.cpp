@@ -34,7 +34,8 @@ void LevelFinish::unlockNextLevel() {
     Log::info("-------Unlocked Levels=" + std::to_string(unlocked));
     if (current >= unlocked && current < std::numeric_limits<int>::max())
         Prefs::setInt(prefkeys::TotalLevelsUnlocked, current + 1);
-    Log::info("-------Unlocked Levels=" + std::to_string(Prefs::getInt(prefkeys::TotalLevelsUnlocked)));
+    Log::info("-------Unlocked Levels=" +
+              std::to_string(Prefs::getInt(prefkeys::TotalLevelsUnlocked)));
 }
 
 void LevelFinish::animateIn() {

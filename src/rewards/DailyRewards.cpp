@@ -39,7 +39,9 @@ void DailyRewards::onEnable() {
     });
 }
 
-void DailyRewards::onDisable() { listener_.disconnect(); }
+void DailyRewards::onDisable() {
+    listener_.disconnect();
+}
 
 void DailyRewards::onApplicationPause(bool paused) {
     DailyRewardsCore::onApplicationPause(paused);
@@ -68,7 +70,8 @@ void DailyRewards::CheckRewards() {
     auto parsed = parseRoundTrip(stored);
     if (!parsed) {
         Log::error("Daily rewards: the claim time \"" + stored + "\" under \"" +
-                   prefKey(prefkeys::LastRewardTime).name() + "\" cannot be read; it counts as no claim.");
+                   prefKey(prefkeys::LastRewardTime).name() +
+                   "\" cannot be read; it counts as no claim.");
         lastRewardTime = DateTime{};
         availableReward = 1;
         return;

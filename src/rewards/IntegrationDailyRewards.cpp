@@ -13,13 +13,14 @@ void IntegrationDailyRewards::onEnable() {
                      "listen to.");
         return;
     }
-    listener_ =
-        source->onClaimPrize.connect([self = Ref<IntegrationDailyRewards>(this)](int day) {
-            if (self) self->OnClaimPrizeDailyRewards(day);
-        });
+    listener_ = source->onClaimPrize.connect([self = Ref<IntegrationDailyRewards>(this)](int day) {
+        if (self) self->OnClaimPrizeDailyRewards(day);
+    });
 }
 
-void IntegrationDailyRewards::onDisable() { listener_.disconnect(); }
+void IntegrationDailyRewards::onDisable() {
+    listener_.disconnect();
+}
 
 void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     DailyRewards* source = DailyRewards::GetInstance(0);

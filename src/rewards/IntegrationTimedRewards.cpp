@@ -19,7 +19,9 @@ void IntegrationTimedRewards::onEnable() {
         });
 }
 
-void IntegrationTimedRewards::onDisable() { listener_.disconnect(); }
+void IntegrationTimedRewards::onDisable() {
+    listener_.disconnect();
+}
 
 void IntegrationTimedRewards::OnClaimPrizeTimedRewards(int index) {
     TimedRewards* source = TimedRewards::GetInstance(0);

@@ -49,13 +49,15 @@ void TimedRewards::LoadTimerData() {
             return;
         }
         Log::error("Timed rewards: the interval start \"" + stored + "\" under \"" +
-                   prefKey(prefkeys::TimedRewardsTime).name() + "\" cannot be read; a new interval starts.");
+                   prefKey(prefkeys::TimedRewardsTime).name() +
+                   "\" cannot be read; a new interval starts.");
     }
     timer = interval();
 }
 
 void TimedRewards::storeIntervalStart() {
-    Prefs::setString(prefKey(prefkeys::TimedRewardsTime), formatRoundTrip(now + (timer - interval())));
+    Prefs::setString(prefKey(prefkeys::TimedRewardsTime),
+                     formatRoundTrip(now + (timer - interval())));
 }
 
 void TimedRewards::CheckCanClaim() {

@@ -12,8 +12,8 @@
 #include "play/destinationpoint.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/UiBuilders.h"
 #include "scenes/ShippedTrucks.h"
+#include "scenes/UiBuilders.h"
 
 namespace mh {
 namespace {
@@ -130,9 +130,8 @@ void buildCarrerModeScene(Scene& scene) {
         std::string text = std::size_t(i) < levelData.size()
                                ? reader.text(levelData[i], "help", "Level " + std::to_string(i + 1))
                                : "Level " + std::to_string(i + 1);
-        GameObject& help =
-            messagePanel(*h.canvas, "helps" + std::to_string(i), text, "Close", "GO", nullptr, {},
-                         false);
+        GameObject& help = messagePanel(*h.canvas, "helps" + std::to_string(i), text, "Close", "GO",
+                                        nullptr, {}, false);
         help.transform().setLocalPosition({0, -190, 0});
         closesPanel(*help.findChild("Close"), help);
         help.setActive(false);
@@ -140,11 +139,11 @@ void buildCarrerModeScene(Scene& scene) {
     }
     pauseMenu(scene, h);
 
-    GameObject& main =
-        camera(scene, "maincamera", truckStart.position + glm::vec3(0, 6, -12), CameraRig::FollowTruck);
+    GameObject& main = camera(scene, "maincamera", truckStart.position + glm::vec3(0, 6, -12),
+                              CameraRig::FollowTruck);
     GameObject& arrow = guideArrow(main);
-    GameObject& rotate =
-        camera(scene, "CameraRotate", truckStart.position + glm::vec3(12, 10, 12), CameraRig::OldFollowTruck);
+    GameObject& rotate = camera(scene, "CameraRotate", truckStart.position + glm::vec3(12, 10, 12),
+                                CameraRig::OldFollowTruck);
     rotate.setActive(false);
     for (CheckPoint* c : chains) {
         c->Arrow = arrow;

@@ -10,8 +10,9 @@ namespace mh::gameplay {
 DrivingReadout& drivingReadout(GameObject& canvas) {
     GameObject& box = uib::panel(canvas, "Speedometer", {0, -430}, {360, 150}, uib::tone::dim);
     auto& readout = box.addComponent<DrivingReadout>();
-    readout.SpeedText = uib::title(box, "SpeedText", "0", {-50, 18}, {220, 100}, 84, uib::tone::text)
-                            .getComponent<Text>();
+    readout.SpeedText =
+        uib::title(box, "SpeedText", "0", {-50, 18}, {220, 100}, 84, uib::tone::text)
+            .getComponent<Text>();
     uib::text(box, "Unit", "km/h", {-50, -52}, {220, 36}, 28, uib::tone::muted);
     GameObject& gearBox = uib::panel(box, "Gear", {115, 0}, {100, 110}, uib::tone::panel);
     readout.GearText =

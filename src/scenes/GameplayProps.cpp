@@ -20,7 +20,8 @@ namespace {
 void addCollider(GameObject& go, PropCollider kind, const MeshData& mesh) {
     const glm::vec3 size = mesh.boundsMax - mesh.boundsMin;
     switch (kind) {
-    case PropCollider::None: return;
+    case PropCollider::None:
+        return;
     case PropCollider::Capsule: {
         // Trunks: a post up the middle, so a truck brushes through the branches.
         auto& c = go.addComponent<CapsuleCollider>();
@@ -38,14 +39,16 @@ void addCollider(GameObject& go, PropCollider kind, const MeshData& mesh) {
     case PropCollider::Hull: {
         auto& c = go.addComponent<ConvexHullCollider>();
         c.points.reserve(mesh.vertices.size());
-        for (const MeshData::Vertex& v : mesh.vertices) c.points.push_back(v.position);
+        for (const MeshData::Vertex& v : mesh.vertices)
+            c.points.push_back(v.position);
         return;
     }
     case PropCollider::Mesh: {
         // Still props only, so the drawn triangles serve as the solid shape.
         auto& c = go.addComponent<MeshCollider>();
         c.vertices.reserve(mesh.vertices.size());
-        for (const MeshData::Vertex& v : mesh.vertices) c.vertices.push_back(v.position);
+        for (const MeshData::Vertex& v : mesh.vertices)
+            c.vertices.push_back(v.position);
         c.indices = mesh.indices;
         return;
     }
@@ -71,10 +74,9 @@ void scatter(Scene& scene, const TerrainMap& map) {
     field.props.reserve(placed.size());
     for (const PropPlacement& p : placed) {
         const std::uint32_t mesh = first[p.set] + p.mesh;
-        const glm::mat4 model =
-            glm::scale(glm::translate(glm::mat4(1.0f), p.position) *
-                           glm::mat4_cast(angleAxis(p.yaw, glm::vec3(0, 1, 0))),
-                       glm::vec3(p.scale));
+        const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), p.position) *
+                                               glm::mat4_cast(angleAxis(p.yaw, glm::vec3(0, 1, 0))),
+                                           glm::vec3(p.scale));
         field.props.push_back({mesh, model});
         const PropCollider kind = sets[p.set].collider;
         const MeshData* data = library.mesh(ids[mesh]);

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShape.h"
+#include "platform/terrain/WheelTracks.h"
 #include "platform/ui/AxisPad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,7 +21,6 @@
 #include "platform/vehicle/Minimap.h"
 #include "platform/vehicle/PlayerController.h"
 #include "platform/vehicle/TrafficCar.h"
-#include "platform/terrain/WheelTracks.h"
 #include "platform/vehicle/Truck.h"
 #include "platform/vehicle/TruckRecovery.h"
 #include "platform/vehicle/TruckSound.h"
@@ -197,13 +197,16 @@ GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, Ca
     c.transform().setPosition(position);
     c.addComponent<Camera>();
     switch (rig) {
-    case CameraRig::Fixed: break;
+    case CameraRig::Fixed:
+        break;
     case CameraRig::FollowTruck:
         cameraCycle(c);
         cameraShake(scene, c);
         drivingSound(scene, c);
         break;
-    case CameraRig::OldFollowTruck: c.addComponent<SmooothCameraold>(); break;
+    case CameraRig::OldFollowTruck:
+        c.addComponent<SmooothCameraold>();
+        break;
     }
     return c;
 }
@@ -312,9 +315,9 @@ void pauseMenu(Scene& scene, const Hud& h) {
     uib::title(card, "Title", "PAUSED", {0, 270}, {640, 140}, 100, uib::tone::gold);
     const std::array<const char*, 3> names{"Resume", "Retry", "Home"};
     for (std::size_t row = 0; row < names.size(); ++row)
-        uib::colorButton(card, names[row], names[row], {0, 70.0f - 160.0f * float(row)},
-                         {420, 130}, row == 0 ? uib::tone::go : uib::tone::mud, &menu,
-                         "OnButtonClick", std::string(names[row]));
+        uib::colorButton(card, names[row], names[row], {0, 70.0f - 160.0f * float(row)}, {420, 130},
+                         row == 0 ? uib::tone::go : uib::tone::mud, &menu, "OnButtonClick",
+                         std::string(names[row]));
     menu.ResumeMenuParent = panel;
 }
 

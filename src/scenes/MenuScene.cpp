@@ -17,8 +17,8 @@
 #include "scenes/RewardsPanel.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneMeshes.h"
-#include "scenes/UiBuilders.h"
 #include "scenes/SceneShapes.h"
+#include "scenes/UiBuilders.h"
 
 #include <tuple>
 
@@ -115,10 +115,10 @@ void buildMenuUi(Scene& scene) {
     toggle.onTexture = "sound_on";
     toggle.OffTexture = "sound_off";
     // The icon itself shows whether sound is on.
-    GameObject& soundButton =
-        uib::colorButton(sound, "Soundon", "", {0, 0}, {120, 120}, uib::tone::info, &toggle, "Musicon");
-    toggle.Soundon = uib::image(soundButton, "Icon", "sound_on", {0, 0}, {84, 84})
-                         .getComponent<Image>();
+    GameObject& soundButton = uib::colorButton(sound, "Soundon", "", {0, 0}, {120, 120},
+                                               uib::tone::info, &toggle, "Musicon");
+    toggle.Soundon =
+        uib::image(soundButton, "Icon", "sound_on", {0, 0}, {84, 84}).getComponent<Image>();
     menu.sound = &sound;
 
     auto& quit = canvas.addComponent<QuitPrompt>();

@@ -6,8 +6,8 @@
 #include "play/helpnew.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/UiBuilders.h"
 #include "scenes/ShippedTrucks.h"
+#include "scenes/UiBuilders.h"
 
 namespace mh {
 namespace {
@@ -56,7 +56,8 @@ void buildRaceModeScene(Scene& scene) {
     Hud h = hud(scene);
     raceGap(h);
     GameObject& main = camera(scene, "MainCamera", {0, 6, -12}, CameraRig::FollowTruck);
-    GameObject& finishView = camera(scene, "Maincamera1", reader.onGround({0, 12, 360}), CameraRig::Fixed);
+    GameObject& finishView =
+        camera(scene, "Maincamera1", reader.onGround({0, 12, 360}), CameraRig::Fixed);
     finishView.setActive(false);
     for (int i = 0; i < kOpponents; ++i) {
         GameObject& ai = opponent(scene, "Aicars" + std::to_string(i), i);

@@ -81,7 +81,8 @@ void rampProp(GameObject& prop, glm::vec3 size) {
     // The collider takes the drawn triangles, so the truck drives on the planks it sees.
     auto& collider = prop.addComponent<MeshCollider>();
     collider.vertices.reserve(mesh->vertices.size());
-    for (const MeshData::Vertex& v : mesh->vertices) collider.vertices.push_back(v.position);
+    for (const MeshData::Vertex& v : mesh->vertices)
+        collider.vertices.push_back(v.position);
     collider.indices = mesh->indices;
 }
 

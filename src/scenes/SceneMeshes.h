@@ -15,8 +15,9 @@ GameObject& meshPart(GameObject& parent, std::string name, const std::string& me
                      glm::vec3 scale = glm::vec3(1.0f), Color tint = {1, 1, 1, 1});
 
 /// The look of truck `index` (the shop's order) on a truck standing on its origin: the painted
-/// body, its trim, the mud its wheels throw (on an object with a Truck), and a tyre under each of the "WheelFL", "WheelFR", "WheelRL", "WheelRR"
-/// objects, placed at the settings' wheel mounts until the truck moves them.
+/// body, its trim, the mud its wheels throw (on an object with a Truck), and a tyre under each of
+/// the "WheelFL", "WheelFR", "WheelRL", "WheelRR" objects, placed at the settings' wheel mounts
+/// until the truck moves them.
 void truckModel(GameObject& truck, int index, Color paint, const TruckSettings& settings);
 
 /// The painted part of a truck made by truckModel, to repaint; nullptr on any other object.

@@ -25,8 +25,8 @@ void valueRow(GameObject& tab, SettingsScreen& screen, const std::string& label,
     GameObject& less = uib::colorButton(line, "Less", "", {180, 0}, {90, 76}, uib::tone::mud,
                                         &screen, "Less", label);
     uib::image(less, "Icon", "arrow_left", {0, 0}, {48, 48});
-    Text& value =
-        *uib::text(line, "Value", "", {400, 0}, {320, 70}, 40, uib::tone::gold).getComponent<Text>();
+    Text& value = *uib::text(line, "Value", "", {400, 0}, {320, 70}, 40, uib::tone::gold)
+                       .getComponent<Text>();
     GameObject& more = uib::colorButton(line, "More", "", {620, 0}, {90, 76}, uib::tone::mud,
                                         &screen, "More", label);
     uib::image(more, "Icon", "arrow_right", {0, 0}, {48, 48});
@@ -43,24 +43,25 @@ void controlsTab(GameObject& t, SettingsScreen& screen) {
     uib::text(t, "KeyHeading", "KEY", {180, 160}, {420, 50}, 32, uib::tone::muted);
     uib::text(t, "PadHeading", "GAMEPAD", {560, 160}, {300, 50}, 32, uib::tone::muted);
     const std::pair<const char*, const char*> actions[] = {
-        {"steerLeft", "Steer left"}, {"steerRight", "Steer right"}, {"throttle", "Throttle"},
-        {"brake", "Brake"},          {"handbrake", "Handbrake"},    {"reset", "Reset truck"},
+        {"steerLeft", "Steer left"}, {"steerRight", "Steer right"},
+        {"throttle", "Throttle"},    {"brake", "Brake"},
+        {"handbrake", "Handbrake"},  {"reset", "Reset truck"},
         {"camera", "Camera"},        {"pause", "Pause"}};
     for (int i = 0; i < 8; ++i) {
         const float y = 110.0f - 54.0f * static_cast<float>(i);
-        GameObject& line = uib::box(t, std::string("Control_") + actions[i].first, {0, y}, {1400, 50});
-        uib::text(line, "Label", actions[i].second, {-380, 0}, {600, 46}, 32).getComponent<Text>()
+        GameObject& line =
+            uib::box(t, std::string("Control_") + actions[i].first, {0, y}, {1400, 50});
+        uib::text(line, "Label", actions[i].second, {-380, 0}, {600, 46}, 32)
+            .getComponent<Text>()
             ->alignment = TextAlignment::MiddleLeft;
-        GameObject& key = uib::colorButton(line, "RebindKey", "", {180, 0}, {420, 46},
-                                           uib::tone::mud, &screen, "RebindKey",
-                                           std::string(actions[i].first));
-        GameObject& pad = uib::colorButton(line, "RebindPad", "", {560, 0}, {300, 46},
-                                           uib::tone::mud, &screen, "RebindPad",
-                                           std::string(actions[i].first));
-        Text& keyText =
-            *uib::text(key, "Key", "", {0, 0}, {400, 44}, 28).getComponent<Text>();
-        Text& padText =
-            *uib::text(pad, "Pad", "", {0, 0}, {280, 44}, 28).getComponent<Text>();
+        GameObject& key =
+            uib::colorButton(line, "RebindKey", "", {180, 0}, {420, 46}, uib::tone::mud, &screen,
+                             "RebindKey", std::string(actions[i].first));
+        GameObject& pad =
+            uib::colorButton(line, "RebindPad", "", {560, 0}, {300, 46}, uib::tone::mud, &screen,
+                             "RebindPad", std::string(actions[i].first));
+        Text& keyText = *uib::text(key, "Key", "", {0, 0}, {400, 44}, 28).getComponent<Text>();
+        Text& padText = *uib::text(pad, "Pad", "", {0, 0}, {280, 44}, 28).getComponent<Text>();
         screen.controls.push_back({actions[i].first, &keyText, &padText});
     }
     uib::colorButton(t, "ResetControls", "DEFAULT KEYS", {-380, -300}, {420, 60}, uib::tone::back,
@@ -82,8 +83,8 @@ void buildSettingsScene(Scene& scene) {
     const char* tabNames[] = {"SOUND", "DISPLAY", "CONTROLS", "CAMERA"};
     for (int i = 0; i < 4; ++i)
         uib::colorButton(canvas, std::string("Tab") + tabNames[i], tabNames[i],
-                         {-540.0f + 360.0f * static_cast<float>(i), 320}, {320, 90}, uib::tone::info,
-                         &screen, "Tab", i);
+                         {-540.0f + 360.0f * static_cast<float>(i), 320}, {320, 90},
+                         uib::tone::info, &screen, "Tab", i);
 
     GameObject& content = uib::panel(canvas, "Content", {0, -60}, {1500, 640}, uib::tone::panel);
     GameObject& display = tab(content, "DisplayTab");
@@ -94,8 +95,9 @@ void buildSettingsScene(Scene& scene) {
 
     GameObject& sound = tab(content, "SoundTab");
     GameObject& toggleRow = uib::box(sound, "SoundRow", {0, kTopRow}, {1400, 84});
-    uib::text(toggleRow, "Label", "Sound", {-380, 0}, {600, 70}, 40).getComponent<Text>()->alignment =
-        TextAlignment::MiddleLeft;
+    uib::text(toggleRow, "Label", "Sound", {-380, 0}, {600, 70}, 40)
+        .getComponent<Text>()
+        ->alignment = TextAlignment::MiddleLeft;
     auto& toggle = toggleRow.addComponent<SoundOnOffCanvas>();
     toggle.onTexture = "sound_on";
     toggle.OffTexture = "sound_off";

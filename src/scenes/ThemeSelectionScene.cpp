@@ -29,12 +29,12 @@ void buildThemeSelectionScene(Scene& scene) {
     uib::title(title, "Text", "SELECT MODE", {0, 0}, {860, 120}, 84, uib::tone::accent);
     screen.Tittle = &title;
 
-    screen.carrer = &modeCard(canvas, "carrer", "CAREER", "15 levels against the clock", "mode_career", -560,
-                              uib::tone::mud, screen, "CarrerModebtn");
-    screen.Freemode = &modeCard(canvas, "Freemode", "FREE ROAM", "drive where you like", "mode_free", 0,
-                                uib::tone::info, screen, "FreeModebtn");
-    screen.racemode = &modeCard(canvas, "racemode", "RACE", "beat the rival truck", "mode_race", 560,
-                                uib::tone::back, screen, "Racemodebtn");
+    screen.carrer = &modeCard(canvas, "carrer", "CAREER", "15 levels against the clock",
+                              "mode_career", -560, uib::tone::mud, screen, "CarrerModebtn");
+    screen.Freemode = &modeCard(canvas, "Freemode", "FREE ROAM", "drive where you like",
+                                "mode_free", 0, uib::tone::info, screen, "FreeModebtn");
+    screen.racemode = &modeCard(canvas, "racemode", "RACE", "beat the rival truck", "mode_race",
+                                560, uib::tone::back, screen, "Racemodebtn");
 
     screen.home = &uib::colorButton(canvas, "home", "HOME", {-780, -430}, {280, 110},
                                     uib::tone::back, &screen, "Home");

@@ -11,9 +11,9 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneMeshes.h"
-#include "scenes/UiBuilders.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/ShippedTrucks.h"
+#include "scenes/UiBuilders.h"
 
 #include <string>
 
@@ -83,8 +83,8 @@ void buildTruckSelectionScene(Scene& scene) {
             .getComponent<Text>()
             ->alignment = TextAlignment::MiddleLeft;
         GameObject& track = uib::fullPanel(
-            uib::box(card, std::string("Track") + figureNames[f], {0, y - 18}, {440, 24}),
-            "Back", uib::tone::dim);
+            uib::box(card, std::string("Track") + figureNames[f], {0, y - 18}, {440, 24}), "Back",
+            uib::tone::dim);
         GameObject& fill = uib::fullPanel(*track.parent(), "Bar", uib::tone::bar);
         sheet.Bars[static_cast<std::size_t>(f)] = fill.getComponent<Image>();
     }

@@ -115,10 +115,10 @@ void ShakeProcessor::draw(const ShakeInfo& info, float t, float weight, const gl
                        info.ShakeRotationWeightY.evaluate(ry / 360.0f),
                        info.ShakeRotationWeightZ.evaluate(rz / 360.0f)) *
              360.0f;
-    rndRot *=
-        dir * glm::vec3(info.XRotationOverTime.evaluate(t), info.YRotationOverTime.evaluate(t),
+    rndRot *= dir *
+              glm::vec3(info.XRotationOverTime.evaluate(t), info.YRotationOverTime.evaluate(t),
                         info.ZRotationOverTime.evaluate(t)) *
-        Strength;
+              Strength;
 
     const float wait =
         uniformInclusive(rng, info.ShakeSampleTimeDistanceMin, info.ShakeSampleTimeDistanceMax);

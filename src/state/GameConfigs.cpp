@@ -21,23 +21,32 @@ void GameConfigs::start() {
     AdService::current().initialize();
 }
 
-void GameConfigs::LoadMenu() { Engine::current().loadScene("Menu"); }
+void GameConfigs::LoadMenu() {
+    Engine::current().loadScene("Menu");
+}
 
 void GameConfigs::ShowAd(const std::string& /*placement*/) {
     if (AdService::current().isInterstitialLoaded()) ShowYodoAd();
 }
 
-void GameConfigs::ShowYodoAd() { AdService::current().showInterstitial(); }
+void GameConfigs::ShowYodoAd() {
+    AdService::current().showInterstitial();
+}
 
-void GameConfigs::Rate() { Links::open(Links::settings().rateUrl); }
+void GameConfigs::Rate() {
+    Links::open(Links::settings().rateUrl);
+}
 
-void GameConfigs::MoreGames() { Links::open(Links::settings().moreGamesUrl); }
+void GameConfigs::MoreGames() {
+    Links::open(Links::settings().moreGamesUrl);
+}
 
 const HandlerTable& GameConfigs::handlers() const {
-    static const HandlerTable table{
-        {"LoadMenu", &GameConfigs::LoadMenu}, {"ShowAd", &GameConfigs::ShowAd},
-        {"ShowYodoAd", &GameConfigs::ShowYodoAd}, {"Rate", &GameConfigs::Rate},
-        {"MoreGames", &GameConfigs::MoreGames}};
+    static const HandlerTable table{{"LoadMenu", &GameConfigs::LoadMenu},
+                                    {"ShowAd", &GameConfigs::ShowAd},
+                                    {"ShowYodoAd", &GameConfigs::ShowYodoAd},
+                                    {"Rate", &GameConfigs::Rate},
+                                    {"MoreGames", &GameConfigs::MoreGames}};
     return table;
 }
 

@@ -8,9 +8,14 @@ namespace mh {
 
 void openSceneForMode(const std::string& careerScene, const std::string& raceScene) {
     switch (Prefs::getInt(prefkeys::Selecttheme)) {
-    case 1: Loading::open(careerScene); break;
-    case 2: Loading::open(raceScene); break;
-    default: break;
+    case 1:
+        Loading::open(careerScene);
+        break;
+    case 2:
+        Loading::open(raceScene);
+        break;
+    default:
+        break;
     }
 }
 

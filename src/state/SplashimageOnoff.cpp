@@ -14,7 +14,9 @@ void show(const Ref<GameObject>& image, bool shown, const char* field) {
 
 } // namespace
 
-void SplashimageOnoff::start() { CalltoImageOn(); }
+void SplashimageOnoff::start() {
+    CalltoImageOn();
+}
 
 void SplashimageOnoff::CalltoImageOn() {
     show(Spalsh1, true, "Spalsh1");

@@ -1,12 +1,12 @@
-#include "support/EngineFixture.h"
+#include "platform/vehicle/CameraObstruction.h"
 
 #include "cameras/CameraCycle.h"
 #include "cameras/OrbitAroundCamera.h"
 #include "cameras/SmooothCameraold.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/vehicle/CameraObstruction.h"
 #include "platform/vehicle/VehicleFollowCamera.h"
+#include "support/EngineFixture.h"
 
 namespace mh::test {
 namespace {

@@ -82,7 +82,8 @@ TEST_F(SaveLockRunTest, AScriptSeesWhatTheStoreLoggedWhileItOpened) {
     std::ofstream(script) << "expect log \"Preferences file '" << save.string()
                           << "' is not a regular file; starting with empty preferences that are "
                              "not saved this run\"\n";
-    GameRun run = runGame("--headless --script '" + script.string() + "' --prefs '" + save.string() + "'");
+    GameRun run =
+        runGame("--headless --script '" + script.string() + "' --prefs '" + save.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("1 passed, 0 failed"), std::string::npos) << run.output;
 }

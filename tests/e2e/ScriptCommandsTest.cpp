@@ -53,10 +53,11 @@ expect text TotalSCore 75
 
 TEST(ScriptCommandsTest, NumbersThatAreNotFiniteOrWouldOverflowAreRefused) {
     // Each would once have been cast to frames, ticks or a float past its range.
-    const char* lines[] = {"seconds nan",        "seconds inf",       "seconds 1e300",
-                           "realtime nan",       "axis Vertical nan", "axis Vertical 1e300",
-                           "clock advance nan",  "clock advance 1e300", "expect timescale nan",
-                           "frames 99999999999999999999"};
+    const char* lines[] = {"seconds nan",          "seconds inf",
+                           "seconds 1e300",        "realtime nan",
+                           "axis Vertical nan",    "axis Vertical 1e300",
+                           "clock advance nan",    "clock advance 1e300",
+                           "expect timescale nan", "frames 99999999999999999999"};
     std::string script = "load Menu\n";
     for (const char* line : lines)
         script += std::string(line) + "\n";

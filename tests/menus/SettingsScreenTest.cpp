@@ -1,6 +1,7 @@
+#include "menus/SettingsScreen.h"
+
 #include "menus/FrontEndFixture.h"
 #include "menus/PlayerSettings.h"
-#include "menus/SettingsScreen.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/input/InputBindings.h"
 #include "platform/render/GraphicsSettings.h"
@@ -41,7 +42,8 @@ TEST_F(SettingsScreenTest, ArrowsStepASettingAppliedAtOnceAndKeptForTheNextRun) 
     frames(1);
     clickInRow("Shadows", "Less");
     EXPECT_EQ(GraphicsSettings::current().shadows, GraphicsSettings::Shadows::Low);
-    for (int i = 0; i < 5; ++i) clickInRow("Shadows", "Less"); // stops at the end
+    for (int i = 0; i < 5; ++i)
+        clickInRow("Shadows", "Less"); // stops at the end
     EXPECT_EQ(GraphicsSettings::current().shadows, GraphicsSettings::Shadows::Off);
     EXPECT_EQ(object("Shadows")->findChild("Value")->getComponent<Text>()->text, "Off");
 
@@ -71,8 +73,11 @@ TEST_F(SettingsScreenTest, AControlIsReboundByPressingItAndTheKeyLeavesTheAction
     EXPECT_EQ(b.throttle.altKey, "Up");
     EXPECT_EQ(b.steerLeft.key, "");
     EXPECT_EQ(b.steerLeft.altKey, "Left");
-    EXPECT_EQ(object("Control_throttle")->findChild("Control_throttle.RebindKey")
-                  ->findChild("Key")->getComponent<Text>()->text,
+    EXPECT_EQ(object("Control_throttle")
+                  ->findChild("Control_throttle.RebindKey")
+                  ->findChild("Key")
+                  ->getComponent<Text>()
+                  ->text,
               "A / Up");
     // Stored for the next run.
     InputBindings::current() = InputBindings{};

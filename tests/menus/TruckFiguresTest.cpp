@@ -7,9 +7,9 @@ namespace {
 
 TEST(TruckFigures, BarsSetEachTruckAgainstTheBestOfTheShop) {
     TruckSettings light, heavy;
-    heavy.mass = light.mass * 2.0f;            // half the pull
+    heavy.mass = light.mass * 2.0f; // half the pull
     heavy.groundClearance = light.groundClearance * 2.0f;
-    heavy.drive = DriveLayout::AllWheels;      // and more again in mud
+    heavy.drive = DriveLayout::AllWheels; // and more again in mud
     heavy.tyre.grip = light.tyre.grip * 0.5f;
     const auto bars = TruckFigures::of({light, heavy});
     ASSERT_EQ(bars.size(), 2u);

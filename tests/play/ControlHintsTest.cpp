@@ -1,7 +1,8 @@
+#include "play/ControlHints.h"
+
 #include "PlayFixture.h"
 #include "platform/input/InputBindings.h"
 #include "platform/ui/Text.h"
-#include "play/ControlHints.h"
 
 #include <gtest/gtest.h>
 

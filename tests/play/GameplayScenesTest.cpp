@@ -1,9 +1,9 @@
 #include "PlayFixture.h"
+#include "platform/terrain/Terrain.h"
 #include "play/LevelFinishTag.h"
 #include "play/LevelTargets.h"
 #include "play/Leveldata.h"
 #include "play/destinationpoint.h"
-#include "platform/terrain/Terrain.h"
 #include "scenes/GameplayData.h"
 #include "scenes/SceneCatalog.h"
 

@@ -56,9 +56,9 @@ TEST_F(ModeSetupTest, FreeRoamShowsTheChosenTruckAtARandomStartPoint) {
         ASSERT_LE(theme->randam, 8);
         picked.insert(theme->randam);
         EXPECT_EQ(shownCar(), 0); // "CurrentVehicle" absent
-        EXPECT_LT(glm::distance(cars[0]->transform().position(),
-                                glm::vec3(15.0f * theme->randam, 0, 50)),
-                  0.01f);
+        EXPECT_LT(
+            glm::distance(cars[0]->transform().position(), glm::vec3(15.0f * theme->randam, 0, 50)),
+            0.01f);
         EXPECT_EQ(store->getInt("Levelcoins"), 0);
     }
     EXPECT_EQ(picked.size(), 9u);
@@ -127,8 +127,7 @@ TEST_F(ModeSetupTest, ARacePicksATrackAndAnOpponentIndependently) {
                                 glm::vec3(15.0f * track, 0, 60)),
                   0.01f);
         EXPECT_EQ(shownCar(), 3);
-        EXPECT_LT(glm::distance(cars[3]->transform().position(),
-                                glm::vec3(15.0f * track, 0, 50)),
+        EXPECT_LT(glm::distance(cars[3]->transform().position(), glm::vec3(15.0f * track, 0, 50)),
                   0.01f);
         EXPECT_TRUE(log.contains("Random" + std::to_string(track)));
         EXPECT_EQ(store->getInt("Levelcoins"), 0);

@@ -12,9 +12,8 @@
 #include "platform/vehicle/TruckRecovery.h"
 #include "play/RaceModeTheme.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <set>

@@ -184,7 +184,8 @@ TEST_F(DailyRewardsTest, TheGameListenerIsAttachedExactlyWhileEnabled) {
     rig.dailyIntegration->setEnabled(false);
     EXPECT_EQ(rig.daily->onClaimPrize.listenerCount(), 2u);
     rig.daily->ClaimPrize();
-    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY), 100); // through the component's own handler only
+    EXPECT_EQ(Prefs::getInt(prefkeys::MY_REWARD_KEY),
+              100); // through the component's own handler only
     rig.dailyIntegration->setEnabled(true);
     EXPECT_EQ(rig.daily->onClaimPrize.listenerCount(), 3u);
 }

@@ -95,7 +95,6 @@ private:
     std::map<std::string, int> counts_;
 };
 
-
 /// 2024-05-01 10:20:30 UTC: what the device clock reads at the start of every test.
 inline DateTime testStart() {
     return *DateTime::fromOffset(CivilTime{2024, 5, 1, 10, 20, 30, 0}, 0);

@@ -12,8 +12,8 @@
 #include "platform/ui/UiTree.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 #include <cmath>
+#include <glm/common.hpp>
 
 namespace mh::test {
 namespace {
@@ -23,7 +23,8 @@ constexpr float kSlack = 2.0f;
 
 std::string path(const GameObject* go) {
     std::string out = go->name();
-    for (const GameObject* p = go->parent(); p; p = p->parent()) out = p->name() + "/" + out;
+    for (const GameObject* p = go->parent(); p; p = p->parent())
+        out = p->name() + "/" + out;
     return out;
 }
 
@@ -67,7 +68,8 @@ std::vector<std::string> ScreenAudit::faults(glm::vec2 windowSize) const {
     int topLayer = INT32_MIN;
     for (const UiElement& e : elements)
         if (e.object->getComponent<Button>())
-            if (const Canvas* c = canvasOf(e.object)) topLayer = std::max(topLayer, c->sortingOrder);
+            if (const Canvas* c = canvasOf(e.object))
+                topLayer = std::max(topLayer, c->sortingOrder);
 
     std::vector<const UiElement*> buttons;
     struct Inked {
@@ -94,11 +96,12 @@ std::vector<std::string> ScreenAudit::faults(glm::vec2 windowSize) const {
             const UiRect& box = e.layout.rect;
             TextLayout layout = TextLayout::arrange(font, t->text, size, box, t->alignment);
             float widest = 0.0f;
-            for (float w : layout.lineWidths) widest = std::max(widest, w);
+            for (float w : layout.lineWidths)
+                widest = std::max(widest, w);
             // The gap under the last line holds no ink.
-            const float height =
-                (static_cast<float>(layout.lineWidths.size()) * font.lineHeight() - font.lineGap()) *
-                size;
+            const float height = (static_cast<float>(layout.lineWidths.size()) * font.lineHeight() -
+                                  font.lineGap()) *
+                                 size;
             if (widest > box.size().x + kSlack || height > box.size().y + kSlack)
                 out.push_back(path(e.object) + " \"" + t->text + "\" does not fit its box");
             if (!layout.glyphs.empty())

@@ -21,7 +21,8 @@ protected:
         for (glm::vec2 size : kSizes) {
             SCOPED_TRACE(what + " at " + std::to_string(int(size.x)) + "x" +
                          std::to_string(int(size.y)));
-            for (const std::string& fault : audit.faults(size)) ADD_FAILURE() << fault;
+            for (const std::string& fault : audit.faults(size))
+                ADD_FAILURE() << fault;
         }
     }
 
@@ -54,8 +55,7 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindow) {
         {"levels, first run", "LevelSelection", nullptr},
         {"shop, owned truck", "TruckSelection", nullptr},
         {"shop, video truck", "TruckSelection", press("NextClick")},
-        {"shop, truck for sale",
-         "TruckSelection",
+        {"shop, truck for sale", "TruckSelection",
          [this] {
              click("NextClick");
              click("NextClick");
@@ -64,8 +64,7 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindow) {
          }},
         {"loader", "Loading", nullptr, 1.0}, // before it opens its target
         {"career level with help", "CarrerMode", nullptr},
-        {"time up",
-         "CarrerMode",
+        {"time up", "CarrerMode",
          [this] {
              TimeManager::guiTime = 0.01f;
              frames(2);
@@ -79,8 +78,7 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindow) {
         {"out of health", "Fail", nullptr},
         {"settings, sound", "Settings", nullptr},
         {"settings, display", "Settings", [this] { settingsTab(1); }},
-        {"settings, controls waiting for a key",
-         "Settings",
+        {"settings, controls waiting for a key", "Settings",
          [this] {
              settingsTab(2);
              component<SettingsScreen>("SettingsCanvas")->RebindKey("throttle");

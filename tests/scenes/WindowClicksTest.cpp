@@ -19,7 +19,8 @@ protected:
         if (!window) GTEST_SKIP() << whyNot;
         input = std::make_unique<WindowInput>(*window);
         open("TruckSelection");
-        for (int i = 0; i < 240; ++i) frame(); // the screen has come in
+        for (int i = 0; i < 240; ++i)
+            frame(); // the screen has come in
         shop = engine->findObjectOfType<vehicleSelection>();
         ASSERT_TRUE(shop);
     }

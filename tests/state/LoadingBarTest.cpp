@@ -1,6 +1,7 @@
+#include "state/LoadingBar.h"
+
 #include "play/DrivingReadout.h"
 #include "rewards/RewardClockStatus.h"
-#include "state/LoadingBar.h"
 
 #include <gtest/gtest.h>
 

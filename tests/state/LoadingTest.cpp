@@ -1,6 +1,6 @@
-#include "support/EngineFixture.h"
-
 #include "state/Loading.h"
+
+#include "support/EngineFixture.h"
 
 namespace mh::test {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 class LoadingTest : public EngineFixture {
 protected:
     LoadingTest() {
-        registry.add("Loading", [](Scene& s) { s.createObject("Loading").addComponent<Loading>(); });
+        registry.add("Loading",
+                     [](Scene& s) { s.createObject("Loading").addComponent<Loading>(); });
         registry.add("Target", [this](Scene&) { ++targetLoads; });
     }
     int targetLoads = 0;

@@ -1,6 +1,5 @@
-#include "support/EngineFixture.h"
-
 #include "state/SplashimageOnoff.h"
+#include "support/EngineFixture.h"
 
 namespace mh::test {
 namespace {

@@ -34,7 +34,8 @@ Scene& EngineFixture::loadScene(const std::string& name, std::function<void(Scen
 }
 
 void EngineFixture::frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame(kStep);
+    for (int i = 0; i < n; ++i)
+        engine->frame(kStep);
 }
 
 void EngineFixture::simulate(double seconds) {

@@ -5,9 +5,8 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace mh::test {

@@ -86,14 +86,16 @@ std::optional<int> App::parseCommandLine(int argc, const char* const* argv, AppO
                    "the built-in ones)")
         ->allow_extra_args(false)
         ->check(webAddress());
-    cli.add_flag("--device-clock", options.deviceClock, "Rewards read the device clock, not the web");
+    cli.add_flag("--device-clock", options.deviceClock,
+                 "Rewards read the device clock, not the web");
     cli.add_option("--seed", options.seed,
                    "Seed of the game's random numbers (default: 1 in scripted, headless and "
                    "profile runs, else a new one each run)");
     auto* fullscreen = cli.add_flag_callback(
         "--fullscreen", [&] { options.fullscreen = true; }, "Windowed: fill the screen");
     cli.add_flag_callback(
-           "--windowed", [&] { options.fullscreen = false; }, "Windowed: a window, not the whole screen")
+           "--windowed", [&] { options.fullscreen = false; },
+           "Windowed: a window, not the whole screen")
         ->excludes(fullscreen);
     cli.add_flag("--no-sound", options.noSound, "Windowed: open no sound device");
     cli.add_option_function<std::string>(
@@ -150,7 +152,8 @@ int App::main(int argc, char** argv, const Game& game) {
         if (!saveLock) return 3;
     }
 
-    DataDirectorySearch data = findDataDirectory(DataDirectoryPlaces::forThisProcess(options.dataDir));
+    DataDirectorySearch data =
+        findDataDirectory(DataDirectoryPlaces::forThisProcess(options.dataDir));
     if (!data.ok()) {
         Log::error(data.failure());
         return 2;

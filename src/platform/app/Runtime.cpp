@@ -31,7 +31,8 @@ Runtime::Runtime(const Game& game, const RuntimeConfig& config) : game_(game) {
     Input::reset();
     engine_ = std::make_unique<Engine>(registry_);
     // The store commits at every scene change and when the game goes to the background.
-    commitOnSceneChange_ = engine_->sceneChanging.connect([this](const std::string&) { prefs_->commit(); });
+    commitOnSceneChange_ =
+        engine_->sceneChanging.connect([this](const std::string&) { prefs_->commit(); });
     commitOnPause_ = engine_->applicationPaused.connect([this](bool paused) {
         if (paused) prefs_->commit();
     });
@@ -50,7 +51,9 @@ Runtime::~Runtime() {
     Links::setOpener(nullptr);
 }
 
-void Runtime::boot() { engine_->loadSceneNow(game_.startupScene()); }
+void Runtime::boot() {
+    engine_->loadSceneNow(game_.startupScene());
+}
 
 void Runtime::frame(float unscaledDelta) {
     if (beforeFrame) beforeFrame(unscaledDelta);

@@ -14,7 +14,9 @@ namespace mh::scriptdriving {
 namespace {
 
 // Angles in (-180, 180], so a level truck reads 0 rather than 360.
-float signedDegrees(float a) { return a > 180.0f ? a - 360.0f : a; }
+float signedDegrees(float a) {
+    return a > 180.0f ? a - 360.0f : a;
+}
 
 } // namespace
 
@@ -30,8 +32,7 @@ std::string describe(const std::string& name, const GameObject& object) {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer,
                   " at %.2f %.2f %.2f, yaw %.2f pitch %.2f roll %.2f, speed %.2f m/s", p.x, p.y,
-                  p.z, signedDegrees(e.y), signedDegrees(e.x), signedDegrees(e.z),
-                  speedOf(object));
+                  p.z, signedDegrees(e.y), signedDegrees(e.x), signedDegrees(e.z), speedOf(object));
     return name + buffer;
 }
 

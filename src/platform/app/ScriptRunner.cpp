@@ -30,7 +30,9 @@
 namespace mh {
 namespace {
 
-std::string quote(const std::string& s) { return "\"" + s + "\""; }
+std::string quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 std::optional<long> parseLong(const std::string& s) {
     try {
@@ -75,9 +77,11 @@ std::optional<bool> parseBool(const std::string& s) {
 void printTree(std::ostream& out, const GameObject& go, int depth) {
     out << std::string(depth * 2, ' ') << go.name() << (go.activeSelf() ? "" : " (hidden)");
     if (go.tag() != "Untagged") out << " [" << go.tag() << "]";
-    for (auto& c : go.components()) out << " <" << c->className() << ">";
+    for (auto& c : go.components())
+        out << " <" << c->className() << ">";
     out << "\n";
-    for (auto& child : go.children()) printTree(out, *child, depth + 1);
+    for (auto& child : go.children())
+        printTree(out, *child, depth + 1);
 }
 
 std::string describePref(const PrefsStore& store, const std::string& key) {
@@ -88,8 +92,7 @@ std::string describePref(const PrefsStore& store, const std::string& key) {
 
 } // namespace
 
-ScriptRunner::ScriptRunner(Runtime& runtime, float step, std::ostream& out,
-                           const LogCapture& log)
+ScriptRunner::ScriptRunner(Runtime& runtime, float step, std::ostream& out, const LogCapture& log)
     : runtime_(runtime), step_(step), out_(out), log_(log) {}
 
 const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands() {
@@ -101,8 +104,8 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands() {
         {"axis", &ScriptRunner::cmdAxis},         {"prefs", &ScriptRunner::cmdPrefs},
         {"ads", &ScriptRunner::cmdAds},           {"clock", &ScriptRunner::cmdClock},
         {"app", &ScriptRunner::cmdApp},           {"autopilot", &ScriptRunner::cmdAutopilot},
-        {"seed", &ScriptRunner::cmdSeed},
-        {"expect", &ScriptRunner::cmdExpect},     {"print", &ScriptRunner::cmdPrint},
+        {"seed", &ScriptRunner::cmdSeed},         {"expect", &ScriptRunner::cmdExpect},
+        {"print", &ScriptRunner::cmdPrint},
     };
     return table;
 }
@@ -145,23 +148,26 @@ void ScriptRunner::fail(const std::string& what) {
 void ScriptRunner::advanceFrames(long n) {
     for (long i = 0; i < n; ++i) {
         runtime_.frame(step_);
-        for (auto& key : keysToRelease_) Input::releaseKey(key);
+        for (auto& key : keysToRelease_)
+            Input::releaseKey(key);
         keysToRelease_.clear();
     }
 }
 
 std::vector<GameObject*> ScriptRunner::objectsNamed(const std::string& nameOrPath,
-                                                   bool includeHidden) const {
+                                                    bool includeHidden) const {
     std::vector<std::string> segments;
     std::size_t from = 0;
-    for (std::size_t slash; (slash = nameOrPath.find('/', from)) != std::string::npos; from = slash + 1)
+    for (std::size_t slash; (slash = nameOrPath.find('/', from)) != std::string::npos;
+         from = slash + 1)
         segments.push_back(nameOrPath.substr(from, slash - from));
     segments.push_back(nameOrPath.substr(from));
     auto matches = [&](const GameObject& go) {
         if (go.name() != segments.back()) return false;
         const GameObject* at = go.parent();
         for (auto seg = segments.rbegin() + 1; seg != segments.rend(); ++seg) {
-            while (at && at->name() != *seg) at = at->parent();
+            while (at && at->name() != *seg)
+                at = at->parent();
             if (!at) return false;
             at = at->parent();
         }
@@ -184,7 +190,9 @@ GameObject* ScriptRunner::objectOrTagged(const std::string& name) const {
 
 // --- Running ------------------------------------------------------------------------------
 
-void ScriptRunner::cmdBoot(const Args&) { runtime_.boot(); }
+void ScriptRunner::cmdBoot(const Args&) {
+    runtime_.boot();
+}
 
 void ScriptRunner::cmdLoad(const Args& a) {
     if (a.size() != 2) return fail("usage: load NAME");
@@ -232,10 +240,12 @@ void ScriptRunner::cmdClick(const Args& a) {
     if (!UiRect{{0.0f, 0.0f}, Canvas::kReferenceResolution}.contains(point))
         return fail("click " + quote(name) + ": its centre is off the screen");
     const UiHit hit = UiTree::raycast(point);
-    if (!hit.object) return fail("click " + quote(name) + ": nothing catches the pointer at its centre");
+    if (!hit.object)
+        return fail("click " + quote(name) + ": nothing catches the pointer at its centre");
     if (hit.button != button)
         return fail("click " + quote(name) + ": covered by " + quote(hit.object->name()));
-    if (!button->clickable()) return fail("click " + quote(name) + ": the button is not interactable");
+    if (!button->clickable())
+        return fail("click " + quote(name) + ": the button is not interactable");
     const HandleId target = button->handle();
     const long before = UiInput::lastClick().serial;
     Input::setMousePosition(point);
@@ -244,7 +254,8 @@ void ScriptRunner::cmdClick(const Args& a) {
     advanceFrames(1);
     const UiInput::Click after = UiInput::lastClick();
     if (after.serial == before || after.button != target)
-        fail("click " + quote(name) + ": the click did not reach the button (no shown canvas feeds the pointer)");
+        fail("click " + quote(name) +
+             ": the click did not reach the button (no shown canvas feeds the pointer)");
 }
 
 void ScriptRunner::cmdCall(const Args& a) {
@@ -298,12 +309,14 @@ void ScriptRunner::cmdPrefs(const Args& a) {
     if (a.size() == 3 && a[1].text == "delete") return store.deleteKey(a[2].text);
     if (a.size() == 5 && a[1].text == "set" && a[3].text == "int") {
         auto n = parseLong(a[4].text);
-        if (!n || *n < INT32_MIN || *n > INT32_MAX) return fail("prefs set: not a 32-bit int: " + a[4].text);
+        if (!n || *n < INT32_MIN || *n > INT32_MAX)
+            return fail("prefs set: not a 32-bit int: " + a[4].text);
         return store.setInt(a[2].text, static_cast<int>(*n));
     }
     if (a.size() == 5 && a[1].text == "set" && a[3].text == "str" && a[4].quoted)
         return store.setString(a[2].text, a[4].text);
-    fail("usage: prefs clear | prefs delete KEY | prefs set KEY int N | prefs set KEY str \"TEXT\"");
+    fail(
+        "usage: prefs clear | prefs delete KEY | prefs set KEY int N | prefs set KEY str \"TEXT\"");
 }
 
 void ScriptRunner::cmdAds(const Args& a) {
@@ -316,14 +329,16 @@ void ScriptRunner::cmdClock(const Args& a) {
     if (a.size() == 3 && a[1].text == "set") {
         // The round-trip form, or a plain date-time (local time unless an offset is given).
         std::optional<DateTime> t = parseRoundTrip(a[2].text);
-        for (const char* pattern : {"yyyy-MM-dd'T'HH:mm:sszzz", "yyyy-MM-dd'T'HH:mm:ss", "yyyy-MM-dd"})
+        for (const char* pattern :
+             {"yyyy-MM-dd'T'HH:mm:sszzz", "yyyy-MM-dd'T'HH:mm:ss", "yyyy-MM-dd"})
             if (!t) t = parseWithPattern(a[2].text, pattern);
         if (!t) return fail("clock set: not a date-time: " + a[2].text);
         return DeviceClock::set(*t);
     }
     if (a.size() == 3 && a[1].text == "advance") {
         auto s = parseDoubleIn(a[2].text, -kMaxClockStepSeconds, kMaxClockStepSeconds);
-        if (!s) return fail("clock advance: not a number of seconds within 10000 years: " + a[2].text);
+        if (!s)
+            return fail("clock advance: not a number of seconds within 10000 years: " + a[2].text);
         return DeviceClock::advance(TimeSpan::fromSeconds(*s));
     }
     fail("usage: clock set ISO-DATE-TIME | clock advance S");
@@ -354,11 +369,15 @@ void ScriptRunner::cmdSeed(const Args& a) {
 void ScriptRunner::cmdExpect(const Args& a) {
     if (a.size() < 2) return fail("usage: expect WHAT ...");
     static const std::map<std::string, Command> checks{
-        {"scene", &ScriptRunner::expectScene},   {"prefs", &ScriptRunner::expectPrefs},
-        {"shown", &ScriptRunner::expectShown},   {"text", &ScriptRunner::expectText},
-        {"log", &ScriptRunner::expectLog},       {"ads", &ScriptRunner::expectAds},
+        {"scene", &ScriptRunner::expectScene},
+        {"prefs", &ScriptRunner::expectPrefs},
+        {"shown", &ScriptRunner::expectShown},
+        {"text", &ScriptRunner::expectText},
+        {"log", &ScriptRunner::expectLog},
+        {"ads", &ScriptRunner::expectAds},
         {"timescale", &ScriptRunner::expectTimescale},
-        {"near", &ScriptRunner::expectNear},     {"speed", &ScriptRunner::expectSpeed},
+        {"near", &ScriptRunner::expectNear},
+        {"speed", &ScriptRunner::expectSpeed},
     };
     auto it = checks.find(a[1].text);
     if (it == checks.end()) return fail("unknown check " + quote(a[1].text));
@@ -395,12 +414,15 @@ void ScriptRunner::expectShown(const Args& a) {
     if (!want) return fail("usage: expect shown NAME true|false");
     auto named = objectsNamed(a[2].text, true);
     GameObject* go = named.empty() ? nullptr : named.front();
-    if (!go) return fail("expected " + quote(a[2].text) + " shown " + a[3].text + ", found no such object");
+    if (!go)
+        return fail("expected " + quote(a[2].text) + " shown " + a[3].text +
+                    ", found no such object");
     bool shown = go->activeInHierarchy();
     if (shown == *want)
         pass(quote(a[2].text) + " shown " + a[3].text);
     else
-        fail("expected " + quote(a[2].text) + " shown " + a[3].text + ", found " + (shown ? "true" : "false"));
+        fail("expected " + quote(a[2].text) + " shown " + a[3].text + ", found " +
+             (shown ? "true" : "false"));
 }
 
 void ScriptRunner::expectText(const Args& a) {
@@ -417,11 +439,14 @@ void ScriptRunner::expectText(const Args& a) {
         }
         if (text) break;
     }
-    if (!text) return fail("expected text of " + quote(name) + " " + quote(a[3].text) + ", found no text of that name");
+    if (!text)
+        return fail("expected text of " + quote(name) + " " + quote(a[3].text) +
+                    ", found no text of that name");
     if (text->text == a[3].text)
         pass("text of " + quote(name) + " " + quote(text->text));
     else
-        fail("expected text of " + quote(name) + " " + quote(a[3].text) + ", found " + quote(text->text));
+        fail("expected text of " + quote(name) + " " + quote(a[3].text) + ", found " +
+             quote(text->text));
 }
 
 void ScriptRunner::expectLog(const Args& a) {
@@ -461,7 +486,8 @@ void ScriptRunner::expectTimescale(const Args& a) {
 
 void ScriptRunner::expectNear(const Args& a) {
     std::optional<double> v[4];
-    for (int i = 0; i < 4 && a.size() == 7; ++i) v[i] = parseDouble(a[3 + i].text);
+    for (int i = 0; i < 4 && a.size() == 7; ++i)
+        v[i] = parseDouble(a[3 + i].text);
     if (a.size() != 7 || !v[0] || !v[1] || !v[2] || !v[3] || *v[3] < 0)
         return fail("usage: expect near NAME X Y Z R");
     const std::string& name = a[2].text;
@@ -484,7 +510,8 @@ void ScriptRunner::expectSpeed(const Args& a) {
         return fail("usage: expect speed NAME > V | expect speed NAME < V");
     const std::string& name = a[2].text;
     GameObject* go = objectOrTagged(name);
-    if (!go) return fail("expected speed of " + quote(name) + ", found no shown object of that name");
+    if (!go)
+        return fail("expected speed of " + quote(name) + ", found no shown object of that name");
     const float speed = scriptdriving::speedOf(*go);
     const bool above = a[3].text == ">";
     const std::string what = "speed of " + quote(name) + " " + a[3].text + " " + a[4].text + " m/s";
@@ -506,15 +533,20 @@ void ScriptRunner::cmdPrint(const Args& a) {
     const std::string what = a.size() == 2 ? a[1].text : "";
     if (what == "scene") {
         out_ << "scene " << quote(runtime_.engine().activeSceneName()) << "\n";
-        for (auto& root : runtime_.engine().activeScene().roots()) printTree(out_, *root, 1);
+        for (auto& root : runtime_.engine().activeScene().roots())
+            printTree(out_, *root, 1);
         out_ << "surviving\n";
-        for (auto& root : runtime_.engine().persistentScene().roots()) printTree(out_, *root, 1);
+        for (auto& root : runtime_.engine().persistentScene().roots())
+            printTree(out_, *root, 1);
     } else if (what == "prefs") {
         for (auto& e : runtime_.prefs().entries())
-            out_ << e.key << (e.isInt ? " int " + std::to_string(e.intValue) : " str " + quote(e.stringValue))
+            out_ << e.key
+                 << (e.isInt ? " int " + std::to_string(e.intValue)
+                             : " str " + quote(e.stringValue))
                  << "\n";
     } else if (what == "log") {
-        for (auto& l : log_.lines()) out_ << "[" << Log::levelName(l.level) << "] " << l.text << "\n";
+        for (auto& l : log_.lines())
+            out_ << "[" << Log::levelName(l.level) << "] " << l.text << "\n";
     } else {
         fail("usage: print scene|prefs|log|object NAME");
     }

@@ -63,7 +63,8 @@ int runWindowed(const AppOptions& options, const Game& game) {
     graphics.fullscreen = options.fullscreen.value_or(graphics.fullscreen && !options.screenshot);
     if (graphics.fullscreen) window->setFullscreen(true);
     if (auto* house = dynamic_cast<HouseAdService*>(&AdService::current()))
-        house->setOverlayDecorator([&game](GameObject& overlay) { game.decorateHouseAdvert(overlay); });
+        house->setOverlayDecorator(
+            [&game](GameObject& overlay) { game.decorateHouseAdvert(overlay); });
 
     // Only windowed runs make sound; headless runs, scripts and tests never open a device.
     std::optional<AudioDevice> audioDevice;

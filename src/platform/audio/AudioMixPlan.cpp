@@ -9,7 +9,7 @@ const std::vector<AudioMixAction>& AudioMixPlan::update(const std::vector<AudioS
     actions_.clear();
     ++frame_;
     auto action = [](Kind kind, const AudioSourceState& s) {
-        return AudioMixAction{kind,     s.id,      s.clip,     s.gain,        s.loop,
+        return AudioMixAction{kind,    s.id,      s.clip,     s.gain,        s.loop,
                               s.pitch, s.spatial, s.position, s.nearDistance};
     };
     for (const AudioSourceState& s : live) {

@@ -29,8 +29,7 @@ void AudioMixer::sync(Engine&) {
         AudioSourceState state;
         state.id = s->handle();
         state.clip = s->clip;
-        state.gain =
-            volumes.gain(s->volume, s->channel == AudioSource::Channel::Music, listener);
+        state.gain = volumes.gain(s->volume, s->channel == AudioSource::Channel::Music, listener);
         state.loop = s->loop;
         state.playing = s->isPlaying();
         state.playCount = s->playCount();

@@ -92,26 +92,32 @@ struct Noise {
 
 /// `seconds` of noise through a one-pole low-pass of `cutoffHz` (minus a second one at
 /// `lowCutHz`, for a band), filtered round the loop twice so the end runs into the start.
-std::vector<double> noiseLoop(double seconds, double cutoffHz, double lowCutHz, std::uint32_t seed) {
+std::vector<double> noiseLoop(double seconds, double cutoffHz, double lowCutHz,
+                              std::uint32_t seed) {
     std::vector<double> white(static_cast<std::size_t>(seconds * ClipSynth::kSampleRate));
     Noise noise{seed};
-    for (double& v : white) v = noise.next();
+    for (double& v : white)
+        v = noise.next();
     auto pass = [&](double hz) {
         const double a = 1.0 - std::exp(-kTwoPi * hz / ClipSynth::kSampleRate);
         std::vector<double> out(white.size());
         double y = 0;
         for (int round = 0; round < 2; ++round)
-            for (std::size_t i = 0; i < white.size(); ++i) out[i] = y += (white[i] - y) * a;
+            for (std::size_t i = 0; i < white.size(); ++i)
+                out[i] = y += (white[i] - y) * a;
         return out;
     };
     std::vector<double> band = pass(cutoffHz);
     if (lowCutHz > 0) {
         const std::vector<double> low = pass(lowCutHz);
-        for (std::size_t i = 0; i < band.size(); ++i) band[i] -= low[i];
+        for (std::size_t i = 0; i < band.size(); ++i)
+            band[i] -= low[i];
     }
     double peak = 0;
-    for (double v : band) peak = std::max(peak, std::abs(v));
-    for (double& v : band) v /= peak > 0 ? peak : 1;
+    for (double v : band)
+        peak = std::max(peak, std::abs(v));
+    for (double& v : band)
+        v /= peak > 0 ? peak : 1;
     return band;
 }
 
@@ -131,7 +137,8 @@ void skid(std::vector<double>& out) {
     out = noiseLoop(1.0, 4000, 900, 11);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / ClipSynth::kSampleRate;
-        out[i] = 0.7 * out[i] + 0.25 * std::sin(kTwoPi * 1100 * t) * (0.6 + 0.4 * std::sin(kTwoPi * 5 * t));
+        out[i] = 0.7 * out[i] +
+                 0.25 * std::sin(kTwoPi * 1100 * t) * (0.6 + 0.4 * std::sin(kTwoPi * 5 * t));
     }
     restAtTheEnds(out);
 }
@@ -157,7 +164,8 @@ void splash(std::vector<double>& out) {
 }
 
 /// A knock: a short crack of noise over a low thump; `thumpHz` and the lengths set its weight.
-void knock(std::vector<double>& out, double seconds, double thumpHz, double crack, std::uint32_t seed) {
+void knock(std::vector<double>& out, double seconds, double thumpHz, double crack,
+           std::uint32_t seed) {
     out.assign(static_cast<std::size_t>(seconds * ClipSynth::kSampleRate), 0.0);
     Noise noise{seed};
     double phase = 0, low = 0;
@@ -170,11 +178,19 @@ void knock(std::vector<double>& out, double seconds, double thumpHz, double crac
         out[i] = fade * (std::sin(phase) * std::exp(-t * 9) + crack * low * std::exp(-t * 45));
     }
 }
-void crash(std::vector<double>& out) { knock(out, 0.5, 70, 1.6, 41); }
-void thud(std::vector<double>& out) { knock(out, 0.4, 55, 0.5, 43); }
+void crash(std::vector<double>& out) {
+    knock(out, 0.5, 70, 1.6, 41);
+}
+void thud(std::vector<double>& out) {
+    knock(out, 0.4, 55, 0.5, 43);
+}
 
-void menuTune(std::vector<double>& out) { MusicSynth::menuTune(out); }
-void drivingLoop(std::vector<double>& out) { MusicSynth::drivingLoop(out); }
+void menuTune(std::vector<double>& out) {
+    MusicSynth::menuTune(out);
+}
+void drivingLoop(std::vector<double>& out) {
+    MusicSynth::drivingLoop(out);
+}
 
 std::vector<Tone> melody(const std::vector<double>& hz, double step, double level) {
     std::vector<Tone> tones;
@@ -212,22 +228,21 @@ const std::vector<Recipe>& recipes() {
         t.push_back(
             {"mud_rev", 1.0, true, {}, {{70, 1.0}, {140, 0.7}, {210, 0.4}, {350, 0.15}}, 12, 0.5});
         // An engine under load: the same firing note as "engine" with a rasp of odd partials.
-        t.push_back({"engine_load",
-                     1.0,
-                     true,
-                     {},
-                     {{55, 1.0}, {110, 0.5}, {165, 0.6}, {220, 0.2}, {275, 0.45}, {385, 0.3},
-                      {495, 0.15}},
-                     16,
-                     0.3});
+        t.push_back(
+            {"engine_load",
+             1.0,
+             true,
+             {},
+             {{55, 1.0}, {110, 0.5}, {165, 0.6}, {220, 0.2}, {275, 0.45}, {385, 0.3}, {495, 0.15}},
+             16,
+             0.3});
         t.push_back({"skid", 1.0, true, {}, {}, 0, 0, skid});
         t.push_back({"mud_wheel", 1.0, true, {}, {}, 0, 0, mudWheel});
         t.push_back({"splash", 2.0, true, {}, {}, 0, 0, splash});
         t.push_back({"crash", 0.5, false, {}, {}, 0, 0, crash});
         t.push_back({"thud", 0.4, false, {}, {}, 0, 0, thud});
         t.push_back({"menu_music", MusicSynth::kMenuSeconds, false, {}, {}, 0, 0, menuTune});
-        t.push_back(
-            {"drive_music", MusicSynth::kDrivingSeconds, true, {}, {}, 0, 0, drivingLoop});
+        t.push_back({"drive_music", MusicSynth::kDrivingSeconds, true, {}, {}, 0, 0, drivingLoop});
         return t;
     }();
     return table;

@@ -13,7 +13,9 @@ void Behaviour::setEnabled(bool enabled) {
     if (auto* engine = Engine::tryCurrent()) engine->behaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return onEnableDelivered_; }
+bool Behaviour::isActiveAndEnabled() const {
+    return onEnableDelivered_;
+}
 
 const HandlerTable& Behaviour::handlers() const {
     static const HandlerTable none;
@@ -24,16 +26,24 @@ void Behaviour::invoke(const std::string& name, float delay) {
     Engine::current().invoke(*this, name, delay);
 }
 
-void Behaviour::cancelInvoke(const std::string& name) { Engine::current().cancelInvoke(*this, &name); }
+void Behaviour::cancelInvoke(const std::string& name) {
+    Engine::current().cancelInvoke(*this, &name);
+}
 
-void Behaviour::cancelInvoke() { Engine::current().cancelInvoke(*this, nullptr); }
+void Behaviour::cancelInvoke() {
+    Engine::current().cancelInvoke(*this, nullptr);
+}
 
 bool Behaviour::isInvoking(const std::string& name) const {
     return Engine::current().isInvoking(*this, name);
 }
 
-void Behaviour::startCoroutine(Task task) { Engine::current().startCoroutine(*this, std::move(task)); }
+void Behaviour::startCoroutine(Task task) {
+    Engine::current().startCoroutine(*this, std::move(task));
+}
 
-void Behaviour::stopAllCoroutines() { Engine::current().stopCoroutines(*this); }
+void Behaviour::stopAllCoroutines() {
+    Engine::current().stopCoroutines(*this);
+}
 
 } // namespace mh

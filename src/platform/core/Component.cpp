@@ -4,6 +4,8 @@
 
 namespace mh {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 } // namespace mh

@@ -36,10 +36,12 @@ private:
 } // namespace mh
 
 /// Declares the class name and the copy of a component class; put it first in the class body.
-#define MH_COMPONENT(Type)                                                                        \
-public:                                                                                           \
-    static constexpr std::string_view kClassName = #Type;                                         \
-    std::string_view className() const override { return kClassName; }                            \
-    std::unique_ptr<::mh::Component> clone() const override {                                     \
-        return std::make_unique<Type>(*this);                                                     \
+#define MH_COMPONENT(Type)                                                                         \
+public:                                                                                            \
+    static constexpr std::string_view kClassName = #Type;                                          \
+    std::string_view className() const override {                                                  \
+        return kClassName;                                                                         \
+    }                                                                                              \
+    std::unique_ptr<::mh::Component> clone() const override {                                      \
+        return std::make_unique<Type>(*this);                                                      \
     }

@@ -25,7 +25,8 @@ void collectBehaviours(GameObject& go, std::vector<Ref<Behaviour>>& out) {
     if (!go.activeSelf()) return;
     for (auto& c : go.components())
         if (Behaviour* b = c->asBehaviour()) out.emplace_back(b);
-    for (auto& child : go.children()) collectBehaviours(*child, out);
+    for (auto& child : go.children())
+        collectBehaviours(*child, out);
 }
 
 void visitTree(GameObject& go, const std::function<void(GameObject&)>& visit, bool includeHidden) {
@@ -47,7 +48,8 @@ struct Depth {
 
 void markTree(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
-    for (auto& child : go.children()) markTree(*child, out);
+    for (auto& child : go.children())
+        markTree(*child, out);
 }
 
 } // namespace
@@ -67,9 +69,15 @@ Engine::~Engine() {
     if (currentEngine() == this) currentEngine() = nullptr;
 }
 
-Engine& Engine::current() { return *currentEngine(); }
-Engine* Engine::tryCurrent() { return currentEngine(); }
-int Engine::guiPass() { return currentGuiPass(); }
+Engine& Engine::current() {
+    return *currentEngine();
+}
+Engine* Engine::tryCurrent() {
+    return currentEngine();
+}
+int Engine::guiPass() {
+    return currentGuiPass();
+}
 
 // --- The frame --------------------------------------------------------------------------
 
@@ -78,14 +86,14 @@ const std::vector<Ref<Behaviour>>& Engine::walkList() {
     if (walkListDirty_ && walkDepth_ == 0) {
         walkList_.clear();
         for (auto* scene : {activeScene_.get(), persistentScene_.get()})
-            for (auto& root : scene->roots()) collectBehaviours(*root, walkList_);
+            for (auto& root : scene->roots())
+                collectBehaviours(*root, walkList_);
         walkListDirty_ = false;
     }
     return walkList_;
 }
 
-template <class F>
-void Engine::walk(F&& hook) {
+template <class F> void Engine::walk(F&& hook) {
     // Hooks may create and destroy objects: the list stays as it is until the walk is over, and
     // each handle says whether its behaviour still lives.
     const std::vector<Ref<Behaviour>>& list = walkList();
@@ -165,13 +173,16 @@ void Engine::applyPendingChanges() {
 
 // --- Scenes -----------------------------------------------------------------------------
 
-void Engine::loadScene(const std::string& name) { pendingLoad_ = name; }
+void Engine::loadScene(const std::string& name) {
+    pendingLoad_ = name;
+}
 
 bool Engine::loadSceneNow(const std::string& name) {
     if (inHook()) {
         // Tearing the scene down under a running hook would free the objects it is using.
-        Log::error("Scene \"" + name +
-                   "\" was asked to load at once from inside a hook; it loads when the frame ends.");
+        Log::error(
+            "Scene \"" + name +
+            "\" was asked to load at once from inside a hook; it loads when the frame ends.");
         loadScene(name);
         return false;
     }
@@ -189,7 +200,8 @@ bool Engine::loadSceneNow(const std::string& name) {
     activeScene_->live_ = true;
     // A snapshot: waking may move objects (a surviving object leaves the scene's roots).
     std::vector<Ref<GameObject>> roots;
-    for (auto& root : activeScene_->roots()) roots.emplace_back(root.get());
+    for (auto& root : activeScene_->roots())
+        roots.emplace_back(root.get());
     for (auto& root : roots)
         if (root) wake(*root);
     sceneLoaded.invoke(name);
@@ -198,9 +210,11 @@ bool Engine::loadSceneNow(const std::string& name) {
 
 void Engine::destroyScene(Scene& scene) {
     Depth hooks(hookDepth_);
-    for (auto& root : scene.roots()) sleep(*root);
+    for (auto& root : scene.roots())
+        sleep(*root);
     std::vector<GameObject*> all;
-    for (auto& root : scene.roots()) markTree(*root, all);
+    for (auto& root : scene.roots())
+        markTree(*root, all);
     for (auto* go : all)
         for (auto& c : go->components())
             if (Behaviour* b = c->asBehaviour(); b && b->awoken_) b->onDestroy();
@@ -210,7 +224,9 @@ void Engine::destroyScene(Scene& scene) {
 
 // --- Objects ----------------------------------------------------------------------------
 
-GameObject& Engine::createObject(std::string name) { return activeScene_->createObject(std::move(name)); }
+GameObject& Engine::createObject(std::string name) {
+    return activeScene_->createObject(std::move(name));
+}
 
 GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
     auto copy = original.cloneTree();
@@ -252,7 +268,8 @@ void Engine::destroy(GameObject& object, float delay) {
     if (object.markedForDestroy_) return;
     std::vector<GameObject*> tree;
     markTree(object, tree);
-    for (auto* go : tree) go->markedForDestroy_ = true;
+    for (auto* go : tree)
+        go->markedForDestroy_ = true;
     destroyQueue_.emplace_back(object);
 }
 
@@ -261,7 +278,8 @@ void Engine::destroyImmediate(GameObject& object) {
         // A hook further up may hold this object (the other side of a trigger, the walk's
         // own behaviour); it goes when the frame ends.
         Log::error("\"" + object.name() +
-                   "\" was asked to be destroyed at once from inside a hook; it goes when the frame ends.");
+                   "\" was asked to be destroyed at once from inside a hook; it goes when the "
+                   "frame ends.");
         destroy(object);
         return;
     }
@@ -288,8 +306,9 @@ void Engine::destroyNow(GameObject& object) {
 void Engine::flushDestroys() {
     for (auto& d : delayedDestroys_)
         if (d.object && d.due <= Time::time() + 1e-6) destroy(*d.object);
-    std::erase_if(delayedDestroys_,
-                  [](const DelayedDestroy& d) { return !d.object || d.object->markedForDestroy(); });
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) {
+        return !d.object || d.object->markedForDestroy();
+    });
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (auto& ref : queue)
@@ -298,7 +317,8 @@ void Engine::flushDestroys() {
 
 void Engine::markSurvivesSceneChange(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     if (root->scene() == persistentScene_.get()) return;
     Scene* from = root->scene();
     if (!from) return;
@@ -341,7 +361,8 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-void Engine::forEachObject(const std::function<void(GameObject&)>& visit, bool includeHidden) const {
+void Engine::forEachObject(const std::function<void(GameObject&)>& visit,
+                           bool includeHidden) const {
     for (auto* scene : {activeScene_.get(), persistentScene_.get()})
         for (std::size_t i = 0; i < scene->roots().size(); ++i)
             visitTree(*scene->roots()[i], visit, includeHidden);
@@ -372,7 +393,8 @@ void Engine::wake(GameObject& object) {
             if (!object.activeInHierarchy()) return;
         }
     std::vector<Ref<GameObject>> children;
-    for (auto& child : object.children()) children.emplace_back(child.get());
+    for (auto& child : object.children())
+        children.emplace_back(child.get());
     for (auto& child : children)
         if (child && child->parent() == &object) wake(*child);
 }
@@ -386,7 +408,8 @@ void Engine::sleep(GameObject& object) {
             stopCoroutines(*b);
             b->onDisable();
         }
-    for (std::size_t i = 0; i < object.children().size(); ++i) sleep(*object.children()[i]);
+    for (std::size_t i = 0; i < object.children().size(); ++i)
+        sleep(*object.children()[i]);
 }
 
 void Engine::behaviourEnabledChanged(Behaviour& b) {
@@ -409,7 +432,8 @@ void Engine::dispatchTriggerEnter(GameObject& self, GameObject& other) {
     Depth hooks(hookDepth_);
     for (std::size_t i = 0; selfRef && otherRef && i < selfRef->components().size(); ++i) {
         Behaviour* b = selfRef->components()[i]->asBehaviour();
-        if (b && b->onEnableDelivered_ && !selfRef->markedForDestroy()) b->onTriggerEnter(*otherRef);
+        if (b && b->onEnableDelivered_ && !selfRef->markedForDestroy())
+            b->onTriggerEnter(*otherRef);
     }
 }
 
@@ -430,8 +454,8 @@ void Engine::invoke(Behaviour& target, const std::string& name, float delay) {
                    "\"; the delayed call is skipped.");
         return;
     }
-    delayedCalls_.push_back({Ref<Behaviour>(target), name, Time::time() + std::max(0.0f, delay),
-                             invokeSequence_++});
+    delayedCalls_.push_back(
+        {Ref<Behaviour>(target), name, Time::time() + std::max(0.0f, delay), invokeSequence_++});
 }
 
 void Engine::cancelInvoke(Behaviour& target, const std::string* name) {
@@ -450,8 +474,7 @@ void Engine::runDelayedCalls() {
     double now = Time::time() + 1e-6;
     for (auto& call : delayedCalls_)
         if (call.target && call.due <= now) due.push_back(call);
-    std::erase_if(delayedCalls_,
-                  [now](const DelayedCall& c) { return !c.target || c.due <= now; });
+    std::erase_if(delayedCalls_, [now](const DelayedCall& c) { return !c.target || c.due <= now; });
     std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
         return a.due < b.due || (a.due == b.due && a.sequence < b.sequence);
     });
@@ -477,8 +500,8 @@ void Engine::stopCoroutines(Behaviour& owner) {
 }
 
 std::size_t Engine::runningCoroutines() const {
-    return static_cast<std::size_t>(std::count_if(coroutines_.begin(), coroutines_.end(),
-                                                  [](const Coroutine& c) { return bool(c.owner); }));
+    return static_cast<std::size_t>(std::count_if(
+        coroutines_.begin(), coroutines_.end(), [](const Coroutine& c) { return bool(c.owner); }));
 }
 
 void Engine::runCoroutines() {

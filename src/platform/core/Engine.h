@@ -83,20 +83,20 @@ public:
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     /// Walks every object (loaded scene, then surviving ones) depth first.
-    void forEachObject(const std::function<void(GameObject&)>& visit, bool includeHidden = true) const;
+    void forEachObject(const std::function<void(GameObject&)>& visit,
+                       bool includeHidden = true) const;
 
-    template <class T>
-    std::vector<T*> findObjectsOfType(bool includeHidden = false) const {
+    template <class T> std::vector<T*> findObjectsOfType(bool includeHidden = false) const {
         std::vector<T*> out;
         forEachObject(
             [&](GameObject& go) {
-                for (auto* t : go.getComponents<T>()) out.push_back(t);
+                for (auto* t : go.getComponents<T>())
+                    out.push_back(t);
             },
             includeHidden);
         return out;
     }
-    template <class T>
-    T* findObjectOfType(bool includeHidden = false) const {
+    template <class T> T* findObjectOfType(bool includeHidden = false) const {
         auto all = findObjectsOfType<T>(includeHidden);
         return all.empty() ? nullptr : all.front();
     }
@@ -153,8 +153,7 @@ private:
 
     const std::vector<Ref<Behaviour>>& walkList();
     bool inHook() const { return inFrame_ || hookDepth_ > 0; }
-    template <class F>
-    void walk(F&& hook);
+    template <class F> void walk(F&& hook);
     void wakeBehaviour(Behaviour& b);
     void destroyNow(GameObject& object);
     void destroyScene(Scene& scene);

@@ -42,8 +42,7 @@ private:
 
 /// A list of listeners called in the order they were added. Copying an event copies no
 /// listeners: they belong to whoever added them, not to the copy.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -69,7 +68,8 @@ public:
     }
 
     void removeAllListeners() {
-        for (Entry& e : impl_->entries) e.listener.reset();
+        for (Entry& e : impl_->entries)
+            e.listener.reset();
         if (impl_->depth == 0) impl_->sweep();
     }
     std::size_t listenerCount() const {

@@ -14,7 +14,9 @@ void notifyStructureChanged() {
     if (auto* engine = Engine::tryCurrent()) engine->markStructureChanged();
 }
 
-bool inLiveScene(const GameObject& go) { return go.scene() && go.scene()->live(); }
+bool inLiveScene(const GameObject& go) {
+    return go.scene() && go.scene()->live();
+}
 
 } // namespace
 
@@ -56,7 +58,8 @@ GameObject& GameObject::addChild(std::string name) {
 }
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
-    if (newParent == parent_ || newParent == this || (newParent && newParent->isDescendantOf(*this)))
+    if (newParent == parent_ || newParent == this ||
+        (newParent && newParent->isDescendantOf(*this)))
         return;
     glm::vec3 pos = transform_.position();
     glm::quat rot = transform_.rotation();
@@ -136,7 +139,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 
 void GameObject::setSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& c : children_) c->setSceneRecursive(scene);
+    for (auto& c : children_)
+        c->setSceneRecursive(scene);
 }
 
 std::unique_ptr<GameObject> GameObject::cloneTree() const {

@@ -3,10 +3,13 @@
 namespace mh {
 
 HandlerTable::HandlerTable(std::initializer_list<Binding> bindings) {
-    for (const auto& b : bindings) bindings_.emplace(b.name, b);
+    for (const auto& b : bindings)
+        bindings_.emplace(b.name, b);
 }
 
-bool HandlerTable::has(std::string_view name) const { return bindings_.find(name) != bindings_.end(); }
+bool HandlerTable::has(std::string_view name) const {
+    return bindings_.find(name) != bindings_.end();
+}
 
 int HandlerTable::argKind(std::string_view name) const {
     auto it = bindings_.find(name);

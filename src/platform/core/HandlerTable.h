@@ -23,9 +23,8 @@ public:
 
         template <class T>
         Binding(std::string n, void (T::*fn)())
-            : name(std::move(n)), call([fn](Behaviour& b, const HandlerArg&) {
-                  (static_cast<T&>(b).*fn)();
-              }),
+            : name(std::move(n)),
+              call([fn](Behaviour& b, const HandlerArg&) { (static_cast<T&>(b).*fn)(); }),
               argKind(0) {}
         template <class T>
         Binding(std::string n, void (T::*fn)(int))

@@ -63,21 +63,35 @@ Object* Handles::resolve(HandleId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-std::size_t Handles::liveCount() { return table().live; }
+std::size_t Handles::liveCount() {
+    return table().live;
+}
 
 Object::Object() : handle_(Handles::allocate(this)) {}
 Object::Object(const Object&) : handle_(Handles::allocate(this)) {}
-Object::~Object() { Handles::release(handle_); }
+Object::~Object() {
+    Handles::release(handle_);
+}
 
-RefRemapScope::RefRemapScope() : previous_(activeScope()) { activeScope() = this; }
+RefRemapScope::RefRemapScope() : previous_(activeScope()) {
+    activeScope() = this;
+}
 
-RefRemapScope::~RefRemapScope() { activeScope() = previous_; }
+RefRemapScope::~RefRemapScope() {
+    activeScope() = previous_;
+}
 
-RefRemapScope* RefRemapScope::active() { return activeScope(); }
+RefRemapScope* RefRemapScope::active() {
+    return activeScope();
+}
 
-void RefRemapScope::track(RefBase* ref) { refs_[ref] = true; }
+void RefRemapScope::track(RefBase* ref) {
+    refs_[ref] = true;
+}
 
-void RefRemapScope::untrack(RefBase* ref) { refs_.erase(ref); }
+void RefRemapScope::untrack(RefBase* ref) {
+    refs_.erase(ref);
+}
 
 void RefRemapScope::apply() {
     for (auto& [ref, unused] : refs_) {

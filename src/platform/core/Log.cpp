@@ -25,9 +25,15 @@ LogState& state() {
 
 } // namespace
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
@@ -37,25 +43,30 @@ void Log::write(LogLevel level, std::string_view text) {
     }
     // A sink may remove itself while being called: walk a copy.
     auto sinks = s.sinks;
-    for (auto& entry : sinks) entry.sink(line);
+    for (auto& entry : sinks)
+        entry.sink(line);
 }
 
 Connection Log::addSink(Sink sink) {
     auto& s = state();
     int id = s.nextId++;
     s.sinks.push_back({id, std::move(sink)});
-    return Connection([id] {
-        std::erase_if(state().sinks, [id](const SinkEntry& e) { return e.id == id; });
-    });
+    return Connection(
+        [id] { std::erase_if(state().sinks, [id](const SinkEntry& e) { return e.id == id; }); });
 }
 
-void Log::setEcho(bool on) { state().echo = on; }
+void Log::setEcho(bool on) {
+    state().echo = on;
+}
 
 const char* Log::levelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -63,11 +74,13 @@ const char* Log::levelName(LogLevel level) {
 LogCapture::LogCapture()
     : sink_(Log::addSink([this](const LogLine& line) { lines_.push_back(line); })) {}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int LogCapture::count(std::string_view text) const {
-    return static_cast<int>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&](const LogLine& l) { return l.text == text; }));
 }
 
 } // namespace mh

@@ -7,7 +7,9 @@ std::mt19937& Random::engine() {
     return rng;
 }
 
-void Random::seed(std::uint32_t value) { engine().seed(value); }
+void Random::seed(std::uint32_t value) {
+    engine().seed(value);
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
@@ -23,6 +25,8 @@ float Random::range(float min, float max) {
     return v > max ? max : v; // rounding may land one step past the end
 }
 
-float Random::value() { return range(0.0f, 1.0f); }
+float Random::value() {
+    return range(0.0f, 1.0f);
+}
 
 } // namespace mh

@@ -34,15 +34,13 @@ private:
 };
 
 /// Weak handle to a scene object or component: reads as empty once its target is destroyed.
-template <class T>
-class Ref : public RefBase {
+template <class T> class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(T* target) : RefBase(target ? static_cast<const Object*>(target)->handle() : HandleId{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : RefBase(other.id()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : RefBase(other.id()) {}
 
     T* get() const { return static_cast<T*>(Handles::resolve(id_)); }
     T* operator->() const { return get(); }

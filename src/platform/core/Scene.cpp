@@ -6,7 +6,9 @@
 
 namespace mh {
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 GameObject& Scene::createObject(std::string name) {
     auto object = std::make_unique<GameObject>(std::move(name));
@@ -23,7 +25,8 @@ void Scene::adoptRoot(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
+    auto it =
+        std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
     if (it == roots_.end()) return nullptr;
     auto out = std::move(*it);
     roots_.erase(it);

@@ -10,11 +10,16 @@ constexpr double kEpsilon = 1e-6;
 
 bool WaitCondition::satisfied() const {
     switch (kind) {
-    case Kind::None: return true;
-    case Kind::ScaledSeconds: return Time::time() + kEpsilon >= until;
-    case Kind::UnscaledSeconds: return Time::unscaledTime() + kEpsilon >= until;
-    case Kind::NextFrame: return Time::frameCount() > frame;
-    case Kind::Until: return predicate();
+    case Kind::None:
+        return true;
+    case Kind::ScaledSeconds:
+        return Time::time() + kEpsilon >= until;
+    case Kind::UnscaledSeconds:
+        return Time::unscaledTime() + kEpsilon >= until;
+    case Kind::NextFrame:
+        return Time::frameCount() > frame;
+    case Kind::Until:
+        return predicate();
     }
     return true;
 }

@@ -28,14 +28,28 @@ float Time::deltaTime() {
     auto& s = state();
     return s.inFixedStep ? kFixedDeltaTime : s.deltaTime;
 }
-float Time::unscaledDeltaTime() { return state().unscaledDeltaTime; }
-double Time::time() { return state().time; }
-double Time::unscaledTime() { return state().unscaledTime; }
-float Time::timeScale() { return state().timeScale; }
-void Time::setTimeScale(float scale) { state().timeScale = std::max(0.0f, scale); }
-long Time::frameCount() { return state().frameCount; }
+float Time::unscaledDeltaTime() {
+    return state().unscaledDeltaTime;
+}
+double Time::time() {
+    return state().time;
+}
+double Time::unscaledTime() {
+    return state().unscaledTime;
+}
+float Time::timeScale() {
+    return state().timeScale;
+}
+void Time::setTimeScale(float scale) {
+    state().timeScale = std::max(0.0f, scale);
+}
+long Time::frameCount() {
+    return state().frameCount;
+}
 
-void Time::reset() { state() = TimeState{}; }
+void Time::reset() {
+    state() = TimeState{};
+}
 
 void Time::beginFrame(float unscaledDelta) {
     auto& s = state();
@@ -52,9 +66,13 @@ void Time::setInFixedStep(bool inFixed) {
     s.inFixedStep = inFixed;
 }
 
-long Time::fixedStepCount() { return state().fixedStepCount; }
+long Time::fixedStepCount() {
+    return state().fixedStepCount;
+}
 
-float Time::fixedStepFraction() { return state().fixedStepFraction; }
+float Time::fixedStepFraction() {
+    return state().fixedStepFraction;
+}
 void Time::setFixedStepFraction(float fraction) {
     state().fixedStepFraction = std::clamp(fraction, 0.0f, 1.0f);
 }

@@ -18,9 +18,18 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; changed(); }
-    void setLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); changed(); }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; changed(); }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
+    void setLocalRotation(const glm::quat& r) {
+        localRotation_ = glm::normalize(r);
+        changed();
+    }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        changed();
+    }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -42,7 +51,8 @@ public:
     /// Rotates by q applied in the object's own frame.
     void rotateLocal(const glm::quat& q) { setLocalRotation(localRotation_ * q); }
 
-    /// Bumped on every change made by code, so that physics can tell a teleport from its own motion.
+    /// Bumped on every change made by code, so that physics can tell a teleport from its own
+    /// motion.
     unsigned version() const { return version_; }
 
     GameObject& gameObject() const { return *owner_; }

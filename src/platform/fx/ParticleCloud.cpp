@@ -4,7 +4,8 @@
 
 namespace mh {
 
-ParticleCloud::ParticleCloud(std::size_t capacity) : particles_(std::max<std::size_t>(capacity, 1)) {}
+ParticleCloud::ParticleCloud(std::size_t capacity)
+    : particles_(std::max<std::size_t>(capacity, 1)) {}
 
 void ParticleCloud::emit(const glm::vec3& position, const glm::vec3& velocity, float life,
                          float size, const Color& color) {

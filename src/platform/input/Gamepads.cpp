@@ -4,7 +4,6 @@
 #include "platform/input/Input.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <array>
 
@@ -22,31 +21,48 @@ Gamepads::Gamepads() {
         return;
     }
     ready_ = true;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) open(i);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        open(i);
 }
 
 Gamepads::~Gamepads() {
-    while (!pads_.empty()) close(pads_.begin()->first);
+    while (!pads_.empty())
+        close(pads_.begin()->first);
     if (ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 std::optional<std::string> Gamepads::buttonName(int b) {
     switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: return "Pad A";
-    case SDL_CONTROLLER_BUTTON_B: return "Pad B";
-    case SDL_CONTROLLER_BUTTON_X: return "Pad X";
-    case SDL_CONTROLLER_BUTTON_Y: return "Pad Y";
-    case SDL_CONTROLLER_BUTTON_BACK: return "Pad Back";
-    case SDL_CONTROLLER_BUTTON_START: return "Pad Start";
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Pad LeftStick";
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Pad RightStick";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Pad LeftShoulder";
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Pad RightShoulder";
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Pad Up";
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Pad Down";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Pad Left";
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Pad Right";
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+        return "Pad A";
+    case SDL_CONTROLLER_BUTTON_B:
+        return "Pad B";
+    case SDL_CONTROLLER_BUTTON_X:
+        return "Pad X";
+    case SDL_CONTROLLER_BUTTON_Y:
+        return "Pad Y";
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return "Pad Back";
+    case SDL_CONTROLLER_BUTTON_START:
+        return "Pad Start";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return "Pad LeftStick";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return "Pad RightStick";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return "Pad LeftShoulder";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return "Pad RightShoulder";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return "Pad Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return "Pad Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return "Pad Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return "Pad Right";
+    default:
+        return std::nullopt;
     }
 }
 
@@ -54,7 +70,8 @@ std::optional<std::pair<std::string, float>> Gamepads::axis(int a, int raw) {
     if (a < 0 || a >= SDL_CONTROLLER_AXIS_MAX) return std::nullopt;
     // SDL reads -32768..32767; the negative end is one step longer.
     const float v = std::clamp(float(raw) / 32767.0f, -1.0f, 1.0f);
-    const bool trigger = a == SDL_CONTROLLER_AXIS_TRIGGERLEFT || a == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+    const bool trigger =
+        a == SDL_CONTROLLER_AXIS_TRIGGERLEFT || a == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
     return std::pair{std::string(kAxes[std::size_t(a)]), trigger ? std::max(v, 0.0f) : v};
 }
 
@@ -78,7 +95,8 @@ void Gamepads::close(int instanceId) {
     // Whatever it held down must not stay held once it is gone.
     for (auto& [button, down] : it->second.held)
         if (down) Input::releaseKey(button);
-    for (const char* a : kAxes) Input::holdAxis(a, 0.0f);
+    for (const char* a : kAxes)
+        Input::holdAxis(a, 0.0f);
     SDL_GameControllerClose(it->second.controller);
     pads_.erase(it);
     Log::info("Gamepad disconnected");

@@ -52,9 +52,15 @@ float rawKeyAxis(std::string_view name) {
 
 } // namespace
 
-bool Input::getKey(std::string_view name) { return state().held.contains(name); }
-bool Input::getKeyDown(std::string_view name) { return state().down.contains(name); }
-bool Input::getKeyUp(std::string_view name) { return state().up.contains(name); }
+bool Input::getKey(std::string_view name) {
+    return state().held.contains(name);
+}
+bool Input::getKeyDown(std::string_view name) {
+    return state().down.contains(name);
+}
+bool Input::getKeyUp(std::string_view name) {
+    return state().up.contains(name);
+}
 
 float Input::getAxisRaw(std::string_view name) {
     auto& s = state();
@@ -71,12 +77,24 @@ float Input::getAxis(std::string_view name) {
     return 0.0f;
 }
 
-glm::vec2 Input::mousePosition() { return state().mouse; }
-bool Input::getMouseButtonDown(int button) { return state().mouseDown & (1 << button); }
-bool Input::getMouseButton(int button) { return state().mouseHeld & (1 << button); }
-bool Input::getMouseButtonUp(int button) { return state().mouseUp & (1 << button); }
-bool Input::cursorLocked() { return state().cursorLocked; }
-void Input::setCursorLocked(bool locked) { state().cursorLocked = locked; }
+glm::vec2 Input::mousePosition() {
+    return state().mouse;
+}
+bool Input::getMouseButtonDown(int button) {
+    return state().mouseDown & (1 << button);
+}
+bool Input::getMouseButton(int button) {
+    return state().mouseHeld & (1 << button);
+}
+bool Input::getMouseButtonUp(int button) {
+    return state().mouseUp & (1 << button);
+}
+bool Input::cursorLocked() {
+    return state().cursorLocked;
+}
+void Input::setCursorLocked(bool locked) {
+    state().cursorLocked = locked;
+}
 
 void Input::beginFrame(float unscaledDelta) {
     auto& s = state();
@@ -84,7 +102,8 @@ void Input::beginFrame(float unscaledDelta) {
     s.up = std::move(s.pendingUp);
     s.pendingDown.clear();
     s.pendingUp.clear();
-    for (auto& name : s.up) s.held.erase(name);
+    for (auto& name : s.up)
+        s.held.erase(name);
     s.deltas = std::move(s.pendingDeltas);
     s.pendingDeltas.clear();
     s.mouseDown = s.pendingMouseDown;
@@ -120,11 +139,21 @@ void Input::holdAxis(const std::string& name, float value) {
         s.heldAxes[name] = value;
 }
 
-void Input::addAxisDelta(const std::string& name, float delta) { state().pendingDeltas[name] += delta; }
-void Input::setMousePosition(glm::vec2 position) { state().mouse = position; }
-void Input::pressMouseButton(int button) { state().pendingMouseDown |= 1 << button; }
-void Input::releaseMouseButton(int button) { state().pendingMouseUp |= 1 << button; }
-const std::vector<Input::Touch>& Input::touches() { return state().touches; }
+void Input::addAxisDelta(const std::string& name, float delta) {
+    state().pendingDeltas[name] += delta;
+}
+void Input::setMousePosition(glm::vec2 position) {
+    state().mouse = position;
+}
+void Input::pressMouseButton(int button) {
+    state().pendingMouseDown |= 1 << button;
+}
+void Input::releaseMouseButton(int button) {
+    state().pendingMouseUp |= 1 << button;
+}
+const std::vector<Input::Touch>& Input::touches() {
+    return state().touches;
+}
 
 void Input::setTouch(long long id, glm::vec2 position) {
     auto& list = state().touches;
@@ -137,6 +166,8 @@ void Input::endTouch(long long id) {
     std::erase_if(state().touches, [id](const Touch& t) { return t.id == id; });
 }
 
-void Input::reset() { state() = InputState{}; }
+void Input::reset() {
+    state() = InputState{};
+}
 
 } // namespace mh

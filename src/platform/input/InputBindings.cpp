@@ -27,8 +27,12 @@ constexpr std::array<std::pair<std::string_view, Member>, 10> kActions{{
     {"back", &InputBindings::back},
 }};
 
-bool heldKey(const std::string& name) { return !name.empty() && Input::getKey(name); }
-bool pressedKey(const std::string& name) { return !name.empty() && Input::getKeyDown(name); }
+bool heldKey(const std::string& name) {
+    return !name.empty() && Input::getKey(name);
+}
+bool pressedKey(const std::string& name) {
+    return !name.empty() && Input::getKeyDown(name);
+}
 
 std::optional<float> number(std::string_view text) {
     float v = 0.0f;
@@ -47,8 +51,12 @@ std::pair<std::string_view, std::string_view> cut(std::string_view s, char sep) 
 
 } // namespace
 
-bool Binding::held() const { return heldKey(key) || heldKey(altKey) || heldKey(pad); }
-bool Binding::pressed() const { return pressedKey(key) || pressedKey(altKey) || pressedKey(pad); }
+bool Binding::held() const {
+    return heldKey(key) || heldKey(altKey) || heldKey(pad);
+}
+bool Binding::pressed() const {
+    return pressedKey(key) || pressedKey(altKey) || pressedKey(pad);
+}
 
 InputBindings& InputBindings::current() {
     static InputBindings bindings;
@@ -109,6 +117,8 @@ void InputBindings::load() {
     if (auto b = fromText(stored)) current() = std::move(*b);
 }
 
-void InputBindings::save() { Prefs::setString(prefkeys::InputBindings, current().toText()); }
+void InputBindings::save() {
+    Prefs::setString(prefkeys::InputBindings, current().toText());
+}
 
 } // namespace mh

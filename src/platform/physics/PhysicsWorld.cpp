@@ -7,8 +7,8 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <unordered_set>
 
 namespace mh {
@@ -495,8 +495,8 @@ void PhysicsWorld::sync() {
     Impl& impl = *impl_;
     const bool all = !TransformMoves::take(impl.moved) || impl.topologyDirty;
     impl.forMaybeMoved(all, [&](Entry& e) {
-        if (GameObject* go = e.object.get(); go && poseStampOf(*go) != e.poseStamp &&
-                                             go->transform().lossyScale() != e.lastScale) {
+        if (GameObject* go = e.object.get();
+            go && poseStampOf(*go) != e.poseStamp && go->transform().lossyScale() != e.lastScale) {
             e.rebuild = true;
             impl.topologyDirty = true;
         }

@@ -19,7 +19,9 @@ std::filesystem::path AssetPaths::dataDirectory() {
     return findDataDirectory(DataDirectoryPlaces::forThisProcess(std::nullopt)).found;
 }
 
-void AssetPaths::useDataDirectory(const std::filesystem::path& dir) { chosenDataDirectory() = dir; }
+void AssetPaths::useDataDirectory(const std::filesystem::path& dir) {
+    chosenDataDirectory() = dir;
+}
 
 bool AssetPaths::isSafeName(std::string_view name) {
     if (name.empty() || name.size() > 128 || name.front() == '.') return false;

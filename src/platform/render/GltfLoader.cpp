@@ -54,7 +54,8 @@ public:
         AccessorView v;
         v.type_ = a.componentType;
         v.components_ = tg::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
-        int componentSize = tg::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
+        int componentSize =
+            tg::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
         if (v.components_ <= 0 || componentSize <= 0) {
             error = name + " has an unknown element type";
             return std::nullopt;
@@ -88,29 +89,37 @@ public:
     float real(std::size_t i, int c) const {
         const unsigned char* p = base_ + i * stride_;
         switch (type_) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return get<float>(p, c);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return scaled(get<std::uint8_t>(p, c), 255.0f);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return get<float>(p, c);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return scaled(get<std::uint8_t>(p, c), 255.0f);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
             return scaled(get<std::uint16_t>(p, c), 65535.0f);
-        case TINYGLTF_COMPONENT_TYPE_BYTE: return scaled(get<std::int8_t>(p, c), 127.0f);
-        case TINYGLTF_COMPONENT_TYPE_SHORT: return scaled(get<std::int16_t>(p, c), 32767.0f);
-        default: return 0.0f;
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return scaled(get<std::int8_t>(p, c), 127.0f);
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return scaled(get<std::int16_t>(p, c), 32767.0f);
+        default:
+            return 0.0f;
         }
     }
     /// Element i as an index; nothing for a type that indices cannot have.
     std::optional<std::uint32_t> index(std::size_t i) const {
         const unsigned char* p = base_ + i * stride_;
         switch (type_) {
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return get<std::uint8_t>(p, 0);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return get<std::uint16_t>(p, 0);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return get<std::uint32_t>(p, 0);
-        default: return std::nullopt;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return get<std::uint8_t>(p, 0);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return get<std::uint16_t>(p, 0);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return get<std::uint32_t>(p, 0);
+        default:
+            return std::nullopt;
         }
     }
 
 private:
-    template <class T>
-    static T get(const unsigned char* p, int c) {
+    template <class T> static T get(const unsigned char* p, int c) {
         T value;
         std::memcpy(&value, p + sizeof(T) * static_cast<std::size_t>(c), sizeof(T));
         return value;
@@ -137,13 +146,12 @@ glm::mat4 localMatrix(const tg::Node& node) {
     }
     glm::mat4 m(1.0f);
     if (node.translation.size() == 3)
-        m = glm::translate(m, glm::vec3(node.translation[0], node.translation[1],
-                                        node.translation[2]));
+        m = glm::translate(
+            m, glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
     if (node.rotation.size() == 4)
-        m *= glm::mat4_cast(glm::quat(static_cast<float>(node.rotation[3]),
-                                      static_cast<float>(node.rotation[0]),
-                                      static_cast<float>(node.rotation[1]),
-                                      static_cast<float>(node.rotation[2])));
+        m *= glm::mat4_cast(
+            glm::quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                      static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
     if (node.scale.size() == 3)
         m = glm::scale(m, glm::vec3(node.scale[0], node.scale[1], node.scale[2]));
     return m;
@@ -162,7 +170,8 @@ public:
             for (std::size_t m = 0; m < model_.meshes.size(); ++m)
                 if (!addMesh(static_cast<int>(m), glm::mat4(1.0f))) return false;
         } else {
-            std::size_t scene = model_.defaultScene >= 0 ? static_cast<std::size_t>(model_.defaultScene) : 0;
+            std::size_t scene =
+                model_.defaultScene >= 0 ? static_cast<std::size_t>(model_.defaultScene) : 0;
             if (scene >= model_.scenes.size()) return fail("the default scene does not exist");
             for (int node : model_.scenes[scene].nodes)
                 if (!addNode(node, glm::mat4(1.0f), 0)) return false;
@@ -223,9 +232,9 @@ private:
             v.position = glm::vec3(world * glm::vec4(position->real(i, 0), position->real(i, 1),
                                                      position->real(i, 2), 1.0f));
             if (normal && normal->components() == 3)
-                v.normal = glm::normalize(normalMatrix * glm::vec3(normal->real(i, 0),
-                                                                   normal->real(i, 1),
-                                                                   normal->real(i, 2)));
+                v.normal =
+                    glm::normalize(normalMatrix * glm::vec3(normal->real(i, 0), normal->real(i, 1),
+                                                            normal->real(i, 2)));
             if (color && (color->components() == 3 || color->components() == 4))
                 v.color = {color->real(i, 0), color->real(i, 1), color->real(i, 2),
                            color->components() == 4 ? color->real(i, 3) : 1.0f};
@@ -372,7 +381,8 @@ std::optional<MeshData> GltfLoader::loadFromMemory(const unsigned char* bytes, s
         // The reader's own words, on one line.
         std::string why = err.empty() ? "it is not binary glTF" : err;
         std::replace(why.begin(), why.end(), '\n', ' ');
-        while (!why.empty() && why.back() == ' ') why.pop_back();
+        while (!why.empty() && why.back() == ' ')
+            why.pop_back();
         error = why;
         return std::nullopt;
     }

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace mh {
 namespace {
@@ -138,8 +138,8 @@ void InstancedMeshRenderer::upload(GpuMesh& gpu, const MeshData& mesh) {
                 : MeshData::Material{};
         const bool hasTexture =
             m.texture >= 0 && static_cast<std::size_t>(m.texture) < gpu.textures.size();
-        gpu.parts.push_back({part.firstIndex, part.indexCount, m.baseColor,
-                             hasTexture ? m.texture : -1});
+        gpu.parts.push_back(
+            {part.firstIndex, part.indexCount, m.baseColor, hasTexture ? m.texture : -1});
     }
 }
 

@@ -21,8 +21,8 @@ void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLib
         const glm::mat3 linear(c.model);
         const float det = glm::determinant(linear);
         if (det == 0.0f || !std::isfinite(det)) continue;
-        const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]),
-                                      glm::length(linear[2])});
+        const float scale =
+            std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
         const glm::vec3 center = glm::vec3(c.model * glm::vec4(mesh->boundsCenter(), 1.0f));
         const float radius = mesh->boundsRadius() * scale;
         const float distance = glm::length(center - limits.eye) - radius;

@@ -16,7 +16,7 @@ struct MeshData {
     struct Vertex {
         glm::vec3 position{0.0f};
         glm::vec3 normal{0.0f}; // files without normals get their faces' summed here
-        glm::vec4 color{1.0f}; // vertex colour, as the file gives it
+        glm::vec4 color{1.0f};  // vertex colour, as the file gives it
         glm::vec2 uv{0.0f};
     };
     struct Material {

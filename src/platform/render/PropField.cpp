@@ -8,7 +8,8 @@ const std::vector<int>& PropField::meshIds() const {
     MeshLibrary& library = MeshLibrary::shared();
     if (idsGeneration_ != library.generation() || ids_.size() != meshes.size()) {
         ids_.clear();
-        for (const std::string& name : meshes) ids_.push_back(library.find(name));
+        for (const std::string& name : meshes)
+            ids_.push_back(library.find(name));
         idsGeneration_ = library.generation();
     }
     return ids_;

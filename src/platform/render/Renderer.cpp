@@ -40,7 +40,8 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     std::unique_ptr<Renderer> renderer(new Renderer(std::move(*ui), config.dataDirectory));
     renderer->loadFonts(config.font, config.displayFont, config.fontsInBackground);
     // Painting the ground's pictures is plain arithmetic; a thread does it while shaders build.
-    renderer->pictures_ = std::async(std::launch::async, [] { return TerrainTextures::generate(); });
+    renderer->pictures_ =
+        std::async(std::launch::async, [] { return TerrainTextures::generate(); });
     if (config.worldInBackground)
         renderer->sprites_.readAhead();
     else if (!renderer->prepareAll())

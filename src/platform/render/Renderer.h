@@ -2,8 +2,8 @@
 
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlResources.h"
-#include "platform/render/MinimapRenderer.h"
 #include "platform/render/InstancedMeshRenderer.h"
+#include "platform/render/MinimapRenderer.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCache.h"

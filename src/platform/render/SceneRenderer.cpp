@@ -118,9 +118,9 @@ void SceneRenderer::draw(const SceneView& view) {
     // A unit solid lies inside the sphere of radius sqrt(3)/2 about its centre.
     const ViewFrustum frustum = ViewFrustum::fromViewProjection(viewProjection);
     auto inView = [&](const SceneView::Mesh& m) {
-        const float scale = std::max({glm::length(glm::vec3(m.model[0])),
-                                      glm::length(glm::vec3(m.model[1])),
-                                      glm::length(glm::vec3(m.model[2]))});
+        const float scale =
+            std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                      glm::length(glm::vec3(m.model[2]))});
         return frustum.intersectsSphere(glm::vec3(m.model[3]), 0.8661f * scale);
     };
     std::vector<const SceneView::Mesh*> seeThrough;

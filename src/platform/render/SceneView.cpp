@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/fx/ParticleCloud.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
@@ -88,8 +88,7 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
                 const std::string_view kind = component->className();
                 if (kind == MeshShape::kClassName) {
                     const auto* shape = static_cast<const MeshShape*>(component.get());
-                    glm::mat4 model = world() *
-                                      glm::translate(glm::mat4(1.0f), shape->offset) *
+                    glm::mat4 model = world() * glm::translate(glm::mat4(1.0f), shape->offset) *
                                       glm::scale(glm::mat4(1.0f), shape->size);
                     v.meshes.push_back({shape->kind, model, shape->color, shape->surface});
                 } else if (kind == MeshRenderer::kClassName) {
@@ -105,9 +104,8 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
                         if (!p.alive()) continue;
                         // Bits shrink away over the last third of their life.
                         const float left = std::min(1.0f, 3.0f * (1.0f - p.age / p.life));
-                        const glm::mat4 model =
-                            glm::scale(glm::translate(glm::mat4(1.0f), p.position),
-                                       glm::vec3(p.size * left));
+                        const glm::mat4 model = glm::scale(
+                            glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size * left));
                         v.instances.push_back({id, model, p.color});
                     }
                 } else if (kind == PropField::kClassName) {

@@ -34,8 +34,8 @@ struct SceneView {
     /// The sun, sky and fog; the world renderer fills it in before the 3D pass draws.
     WorldLighting lighting;
 
-    /// From the first shown camera, every shown mesh shape and file mesh; nothing when no camera is shown.
-    /// The camera looks along its +z with y up and x to the right of the picture.
+    /// From the first shown camera, every shown mesh shape and file mesh; nothing when no camera is
+    /// shown. The camera looks along its +z with y up and x to the right of the picture.
     static std::optional<SceneView> gather(const Engine& engine, float aspect);
 };
 

@@ -32,7 +32,8 @@ void SpriteCache::readAhead() {
             const std::string name = entry.path().stem().string();
             if (images.count(name)) continue;
             // The same file a draw would pick, a PNG before its SVG.
-            if (auto file = AssetPaths::spriteFile(directory, name)) images[name] = readImage(*file);
+            if (auto file = AssetPaths::spriteFile(directory, name))
+                images[name] = readImage(*file);
         }
         return images;
     });

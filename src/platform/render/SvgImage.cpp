@@ -31,8 +31,8 @@ std::optional<RgbaImage> SvgImage::rasterize(const std::filesystem::path& file, 
     std::unique_ptr<RsvgHandle, GObjectFree> handle(
         rsvg_handle_new_from_file(file.c_str(), &error));
     if (!handle) {
-        Log::warning("The picture " + file.string() + " cannot be read: " +
-                     (error ? error->message : "unknown error") + ".");
+        Log::warning("The picture " + file.string() +
+                     " cannot be read: " + (error ? error->message : "unknown error") + ".");
         if (error) g_error_free(error);
         return std::nullopt;
     }
@@ -55,8 +55,8 @@ std::optional<RgbaImage> SvgImage::rasterize(const std::filesystem::path& file, 
     std::unique_ptr<cairo_t, CairoFree> cr(cairo_create(surface.get()));
     const RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
     if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)) {
-        Log::warning("The picture " + file.string() + " cannot be drawn: " +
-                     (error ? error->message : "unknown error") + ".");
+        Log::warning("The picture " + file.string() +
+                     " cannot be drawn: " + (error ? error->message : "unknown error") + ".");
         if (error) g_error_free(error);
         return std::nullopt;
     }

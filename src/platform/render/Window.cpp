@@ -95,8 +95,8 @@ bool Window::minimized() const {
 
 void Window::setFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(parts_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::warning(std::string("The window cannot change to ") + (on ? "full screen" : "a window") +
-                     " (" + SDL_GetError() + ").");
+        Log::warning(std::string("The window cannot change to ") +
+                     (on ? "full screen" : "a window") + " (" + SDL_GetError() + ").");
 }
 
 void Window::swap() {

@@ -16,6 +16,8 @@ AdService& AdService::current() {
     return s ? *s : none;
 }
 
-void AdService::setCurrent(AdService* service) { currentService() = service; }
+void AdService::setCurrent(AdService* service) {
+    currentService() = service;
+}
 
 } // namespace mh

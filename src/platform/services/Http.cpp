@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <curl/curl.h>
 #include <mutex>
 #include <thread>
@@ -142,11 +142,13 @@ struct Http::Impl {
                 for (auto& transfer : running) {
                     transfer->result = CURLE_FAILED_INIT;
                     std::snprintf(transfer->errorText, sizeof transfer->errorText,
-                                  "HTTP transfers could not advance: %s", curl_multi_strerror(code));
+                                  "HTTP transfers could not advance: %s",
+                                  curl_multi_strerror(code));
                     curl_multi_remove_handle(multi.get(), transfer->easy.get());
                 }
                 std::lock_guard lock(mutex);
-                for (auto& transfer : running) finished.push_back(std::move(transfer));
+                for (auto& transfer : running)
+                    finished.push_back(std::move(transfer));
                 running.clear();
             }
             int left = 0;
@@ -286,7 +288,8 @@ void Http::poll() {
         if (impl_->finished.empty()) return;
         impl_->finished.swap(impl_->taken);
     }
-    for (auto& transfer : impl_->taken) impl_->complete(*transfer);
+    for (auto& transfer : impl_->taken)
+        impl_->complete(*transfer);
     impl_->taken.clear();
 }
 

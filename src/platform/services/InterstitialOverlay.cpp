@@ -12,7 +12,9 @@ void InterstitialOverlay::update() {
     if (Input::getKeyDown("Escape") || shownFor_ >= closesAfterSeconds) Close();
 }
 
-void InterstitialOverlay::Close() { Engine::current().destroy(gameObject()); }
+void InterstitialOverlay::Close() {
+    Engine::current().destroy(gameObject());
+}
 
 const HandlerTable& InterstitialOverlay::handlers() const {
     static const HandlerTable table{{"Close", &InterstitialOverlay::Close}};

@@ -17,7 +17,8 @@ public:
         cellsZ_ = std::max(1, int(std::ceil(s.size.y / kCell)));
         distance_.assign(std::size_t(cellsX_) * std::size_t(cellsZ_), kFar);
         for (const auto& route : s.routes) {
-            for (std::size_t i = 0; i + 1 < route.size(); ++i) mark(route[i], route[i + 1], reach);
+            for (std::size_t i = 0; i + 1 < route.size(); ++i)
+                mark(route[i], route[i + 1], reach);
             if (route.size() == 1) mark(route[0], route[0], reach); // still keeps its spot clear
         }
     }
@@ -46,7 +47,8 @@ private:
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x) {
                 const glm::vec2 p = origin_ + (glm::vec2(float(x), float(z)) + 0.5f) * kCell;
-                const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+                const float t =
+                    len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
                 const float d = std::max(0.0f, glm::length(p - (a + ab * t)) - slack);
                 float& cell = distance_[std::size_t(z) * std::size_t(cellsX_) + std::size_t(x)];
                 cell = std::min(cell, d);
@@ -78,7 +80,8 @@ std::vector<PropPlacement> PropScatter::place(const TerrainMap& map, float densi
     densityScale = std::clamp(densityScale, 0.0f, 1.0f);
     if (densityScale <= 0.0f || s.propSets.empty()) return out;
     float reach = 0.0f;
-    for (const PropSet& set : s.propSets) reach = std::max(reach, set.keepOff);
+    for (const PropSet& set : s.propSets)
+        reach = std::max(reach, set.keepOff);
     const float halfRoad = s.routeWidth * 0.5f;
     const RouteDistance roads(s, reach + halfRoad);
 
@@ -103,7 +106,8 @@ std::vector<PropPlacement> PropScatter::place(const TerrainMap& map, float densi
                 const float scale = dice.range(minScale, maxScale);
                 const TerrainMap::Weights w = map.weights(x, z);
                 float density = 0.0f;
-                for (std::size_t m = 0; m < w.size(); ++m) density += w[m] * set.density[m];
+                for (std::size_t m = 0; m < w.size(); ++m)
+                    density += w[m] * set.density[m];
                 if (keep * peak >= density * densityScale) continue;
                 if (roads.at(x, z) < halfRoad + set.keepOff) continue;
                 if (map.waterDepth(x, z) > 0.0f) continue;

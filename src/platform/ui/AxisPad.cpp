@@ -12,7 +12,8 @@ void AxisPad::update() {
     bool down = button && button->pressed;
     // Any finger on the pad holds it, whatever the other fingers do.
     for (const Input::Touch& t : Input::touches())
-        down = down || (button && button->clickable() && UiTree::raycast(t.position).button == button);
+        down =
+            down || (button && button->clickable() && UiTree::raycast(t.position).button == button);
     if (down) {
         Input::holdAxis(axis, value);
     } else if (holding_) {

@@ -49,9 +49,13 @@ std::vector<std::string>& UiFocus::backButtonNames() {
     return names;
 }
 
-Button* UiFocus::focused() { return focus().get(); }
+Button* UiFocus::focused() {
+    return focus().get();
+}
 
-void UiFocus::reset() { focus().reset(); }
+void UiFocus::reset() {
+    focus().reset();
+}
 
 void UiFocus::process() {
     const InputBindings& bindings = InputBindings::current();

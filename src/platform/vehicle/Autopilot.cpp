@@ -35,8 +35,12 @@ constexpr float kRunOn = 15.0f;
 
 } // namespace
 
-bool Autopilot::engaged() { return gEngaged; }
-void Autopilot::setEngaged(bool engaged) { gEngaged = engaged; }
+bool Autopilot::engaged() {
+    return gEngaged;
+}
+void Autopilot::setEngaged(bool engaged) {
+    gEngaged = engaged;
+}
 
 void Autopilot::onDisable() {
     if (!drove_) return;

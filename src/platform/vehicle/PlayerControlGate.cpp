@@ -38,8 +38,14 @@ void PlayerControlGate::release(const Behaviour& by, Reason reason) {
     std::erase_if(holds(), [&](const Hold& h) { return h.by.get() == &by && h.reason == reason; });
 }
 
-bool PlayerControlGate::open() { return !anyLive(true); }
-bool PlayerControlGate::openBehindHelp() { return !anyLive(false); }
-void PlayerControlGate::clear() { holds().clear(); }
+bool PlayerControlGate::open() {
+    return !anyLive(true);
+}
+bool PlayerControlGate::openBehindHelp() {
+    return !anyLive(false);
+}
+void PlayerControlGate::clear() {
+    holds().clear();
+}
 
 } // namespace mh

@@ -41,8 +41,8 @@ void PlayerController::fixedUpdate() {
     const float dead = bindings.stickDeadZone;
     const float vertical = Input::getAxis("Vertical");
     VehicleInput in;
-    in.steer = clamp(Input::getAxis("Horizontal") + live(Input::getAxis("Pad LeftX"), dead), -1.0f,
-                     1.0f);
+    in.steer =
+        clamp(Input::getAxis("Horizontal") + live(Input::getAxis("Pad LeftX"), dead), -1.0f, 1.0f);
     in.throttle = clamp(std::max(vertical, 0.0f) + live(Input::getAxis("Pad RightTrigger"), dead),
                         0.0f, 1.0f);
     in.brake = clamp(std::max(-vertical, 0.0f) + live(Input::getAxis("Pad LeftTrigger"), dead),

@@ -15,7 +15,9 @@ glm::vec3 flat(glm::vec3 v) {
     return v;
 }
 
-float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(flat(a - b)); }
+float flatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(flat(a - b));
+}
 
 // Turn between two legs, radians, 0 on a straight.
 float turnAngle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
@@ -86,7 +88,8 @@ VehicleInput PursuitDriver::drive(const Pose& pose, std::span<const glm::vec3> p
     for (std::size_t i = next; i < points.size() && along < horizon; ++i) {
         float allowed = s.cruiseSpeed;
         if (i + 1 < points.size()) {
-            const float legs = 0.5f * (flatDistance(points[i], prev) + flatDistance(points[i + 1], points[i]));
+            const float legs =
+                0.5f * (flatDistance(points[i], prev) + flatDistance(points[i + 1], points[i]));
             const float bend = turnAngle(prev, points[i], points[i + 1]);
             if (bend > 1e-3f && legs > 1e-3f)
                 allowed = std::sqrt(s.cornerAcceleration * std::max(legs, s.arriveDistance) / bend);

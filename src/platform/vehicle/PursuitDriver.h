@@ -9,16 +9,16 @@ namespace mh {
 
 /// How a computer driver takes a line of points.
 struct PursuitSettings {
-    float lookahead = 7.0f;           // m: the least distance to the point steered at
-    float lookaheadPerSpeed = 0.45f;  // s: more of it the faster the truck goes
-    float wheelbase = 3.6f;           // m, for the steering angle a curvature asks for
-    float maxSteerDegrees = 32.0f;    // the steering angle of full lock
-    float cruiseSpeed = 17.0f;        // m/s on a straight
-    float cornerAcceleration = 4.5f;  // m/s² sideways it dares in a corner
-    float braking = 6.0f;             // m/s² it plans to brake with before a corner
-    float arriveDistance = 6.0f;      // m: a point this near counts as passed
-    float stuckSeconds = 1.5f;        // trying to move but standing this long: back out
-    float reverseSeconds = 1.6f;      // how long it backs out, steering the other way
+    float lookahead = 7.0f;          // m: the least distance to the point steered at
+    float lookaheadPerSpeed = 0.45f; // s: more of it the faster the truck goes
+    float wheelbase = 3.6f;          // m, for the steering angle a curvature asks for
+    float maxSteerDegrees = 32.0f;   // the steering angle of full lock
+    float cruiseSpeed = 17.0f;       // m/s on a straight
+    float cornerAcceleration = 4.5f; // m/s² sideways it dares in a corner
+    float braking = 6.0f;            // m/s² it plans to brake with before a corner
+    float arriveDistance = 6.0f;     // m: a point this near counts as passed
+    float stuckSeconds = 1.5f;       // trying to move but standing this long: back out
+    float reverseSeconds = 1.6f;     // how long it backs out, steering the other way
 };
 
 /// Pure pursuit along a line of points, with the speed taken from the curvature ahead: it brakes

@@ -25,14 +25,17 @@ void VehicleFollowCamera::start() {
     if (GameObject* vehicle = Engine::current().findWithTag("Vehicle")) target = vehicle;
 }
 
-void VehicleFollowCamera::onEnable() { firstFrame = true; }
+void VehicleFollowCamera::onEnable() {
+    firstFrame = true;
+}
 
 void VehicleFollowCamera::fixedUpdate() {
     if (!target) start();
     follow();
 }
 
-float VehicleFollowCamera::AngleSigned(const glm::vec3& v1, const glm::vec3& v2, const glm::vec3& n) {
+float VehicleFollowCamera::AngleSigned(const glm::vec3& v1, const glm::vec3& v2,
+                                       const glm::vec3& n) {
     return std::atan2(glm::dot(n, glm::cross(v1, v2)), glm::dot(v1, v2)) * 57.29578f;
 }
 
@@ -48,7 +51,8 @@ void VehicleFollowCamera::follow() {
         targetForward = f;
         firstFrame = false;
     } else {
-        targetForward = smoothDamp(targetForward, f, targetForwardVelocity, smoothing, Time::deltaTime());
+        targetForward =
+            smoothDamp(targetForward, f, targetForwardVelocity, smoothing, Time::deltaTime());
     }
     angle = AngleSigned(f, targetPos - self.position(), kUp);
 

@@ -16,11 +16,16 @@ namespace {
 /// The colour a surface throws, before a little variation per bit.
 Color debrisColor(SurfaceKind surface) {
     switch (surface) {
-    case SurfaceKind::Mud: return {0.24f, 0.17f, 0.1f, 1.0f};
-    case SurfaceKind::Grass: return {0.3f, 0.36f, 0.16f, 1.0f};
-    case SurfaceKind::Rock: return {0.62f, 0.6f, 0.56f, 1.0f};
-    case SurfaceKind::Water: return {0.78f, 0.86f, 0.92f, 1.0f};
-    case SurfaceKind::Dirt: break;
+    case SurfaceKind::Mud:
+        return {0.24f, 0.17f, 0.1f, 1.0f};
+    case SurfaceKind::Grass:
+        return {0.3f, 0.36f, 0.16f, 1.0f};
+    case SurfaceKind::Rock:
+        return {0.62f, 0.6f, 0.56f, 1.0f};
+    case SurfaceKind::Water:
+        return {0.78f, 0.86f, 0.92f, 1.0f};
+    case SurfaceKind::Dirt:
+        break;
     }
     return {0.6f, 0.5f, 0.36f, 1.0f};
 }
@@ -55,7 +60,9 @@ void WheelSpray::update() {
         const float slip = std::sqrt(along * along + across * across);
         const bool wet = w.surface == SurfaceKind::Water;
         float rate = std::clamp((slip - slipThreshold) * ratePerSlip, 0.0f, maxRate);
-        if (wet) rate = std::max(rate, std::clamp((std::abs(speed) - splashSpeed) * 12.0f, 0.0f, maxRate));
+        if (wet)
+            rate =
+                std::max(rate, std::clamp((std::abs(speed) - splashSpeed) * 12.0f, 0.0f, maxRate));
         owed = std::min(owed + rate * dt, 8.0f);
         if (owed < 1.0f) continue;
         const GameObject* hub = gameObject().findChild(Truck::kWheelNames[std::size_t(i)]);
@@ -69,8 +76,8 @@ void WheelSpray::update() {
             const glm::vec3 velocity = forward * (throwBack + (unit() - 0.5f)) +
                                        right * ((unit() - 0.5f) * 2.0f) +
                                        up * ((wet ? 2.5f : 1.2f) + 2.0f * unit());
-            cloud->emit(contact + right * ((unit() - 0.5f) * 0.4f), velocity,
-                        0.5f + 0.7f * unit(), (wet ? 0.18f : 0.1f) + 0.16f * unit(),
+            cloud->emit(contact + right * ((unit() - 0.5f) * 0.4f), velocity, 0.5f + 0.7f * unit(),
+                        (wet ? 0.18f : 0.1f) + 0.16f * unit(),
                         {base.r * shade, base.g * shade, base.b * shade, 1.0f});
         }
     }

@@ -9,11 +9,10 @@
 #include "platform/vehicle/Autopilot.h"
 #include "support/app/ScriptSession.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace mh::test {
@@ -64,8 +63,8 @@ print object tag:Vehicle
     const auto at = first.output.find("tag:Vehicle at ");
     ASSERT_NE(at, std::string::npos) << first.output;
     ASSERT_EQ(std::sscanf(first.output.c_str() + at,
-                          "tag:Vehicle at %f %f %f, yaw %f pitch %f roll %f, speed %f m/s", &x,
-                          &y, &z, &yaw, &pitch, &roll, &v),
+                          "tag:Vehicle at %f %f %f, yaw %f pitch %f roll %f, speed %f m/s", &x, &y,
+                          &z, &yaw, &pitch, &roll, &v),
               7)
         << first.output;
     EXPECT_LT(std::abs(pitch) + std::abs(roll), 5.0f) << "standing on its wheels";
@@ -85,7 +84,8 @@ expect speed tag:Vehicle > 0.5
     auto second = runScript(script);
     EXPECT_EQ(second.passed, 2) << second.output;
     EXPECT_EQ(second.failed, 2) << second.output;
-    EXPECT_TRUE(has(second, "FAIL line 6: expected \"tag:Vehicle\" within 10 m of")) << second.output;
+    EXPECT_TRUE(has(second, "FAIL line 6: expected \"tag:Vehicle\" within 10 m of"))
+        << second.output;
     EXPECT_TRUE(has(second, ", found tag:Vehicle at ")) << second.output;
 }
 
@@ -159,7 +159,8 @@ std::uint64_t driveAndHash(const std::string& script) {
         EXPECT_EQ(runner.failed(), 0) << out.str();
         auto mix = [&](const void* data, std::size_t size) {
             const auto* bytes = static_cast<const unsigned char*>(data);
-            for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+            for (std::size_t i = 0; i < size; ++i)
+                hash = (hash ^ bytes[i]) * 1099511628211ull;
         };
         runtime.engine().forEachObject(
             [&](GameObject& go) {

@@ -1,11 +1,11 @@
-#include "app/MudhaulGame.h"
 #include "platform/app/Runtime.h"
+
+#include "app/MudhaulGame.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace mh::test {
@@ -19,7 +19,8 @@ int onDisk(const std::filesystem::path& file, const std::string& key) {
 
 TEST(RuntimeTest, TheStoreCommitsAtSceneChangesAndWhenTheGameGoesToTheBackground) {
     Log::setEcho(false);
-    auto dir = std::filesystem::temp_directory_path() / ("mudhaul-runtime-" + std::to_string(getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("mudhaul-runtime-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     RuntimeConfig config;
     config.scripted = true;

@@ -15,7 +15,8 @@ no-such-command
     EXPECT_EQ(r.passed, 1);
     EXPECT_EQ(r.failed, 2);
     EXPECT_NE(r.output.find("PASS line 3: scene \"Startup\""), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("FAIL line 4: expected scene \"Menu\", found \"Startup\""), std::string::npos);
+    EXPECT_NE(r.output.find("FAIL line 4: expected scene \"Menu\", found \"Startup\""),
+              std::string::npos);
     EXPECT_NE(r.output.find("FAIL line 5: unknown command \"no-such-command\""), std::string::npos);
     EXPECT_NE(r.output.find("\n1 passed, 2 failed\n"), std::string::npos);
 }
@@ -61,7 +62,8 @@ expect shown Splash/spalash2 true
 expect shown GameConfigs/Spalsh1 true
 )");
     EXPECT_EQ(r.passed, 2) << r.output;
-    EXPECT_NE(r.output.find("FAIL line 5: expected \"GameConfigs/Spalsh1\" shown true, found no such object"),
+    EXPECT_NE(r.output.find(
+                  "FAIL line 5: expected \"GameConfigs/Spalsh1\" shown true, found no such object"),
               std::string::npos)
         << r.output;
 }

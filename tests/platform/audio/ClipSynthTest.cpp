@@ -30,7 +30,7 @@ TEST(ClipSynth, EveryClipIsAudibleBoundedAndStartsAndEndsAtRest) {
         SCOPED_TRACE(name);
         const auto s = ClipSynth::synthesize(name);
         ASSERT_GE(s.size(), std::size_t(ClipSynth::kSampleRate / 100)); // at least 10 ms
-        EXPECT_LE(s.size(), std::size_t(ClipSynth::kSampleRate * 20)); // the longest is music
+        EXPECT_LE(s.size(), std::size_t(ClipSynth::kSampleRate * 20));  // the longest is music
         EXPECT_GT(peakOf(s), ClipSynth::kPeak / 3);
         EXPECT_LE(peakOf(s), ClipSynth::kPeak);
         EXPECT_LE(std::abs(int(s.front())), kNearZero);
@@ -43,19 +43,19 @@ TEST(ClipSynth, EveryClipIsAudibleBoundedAndStartsAndEndsAtRest) {
 }
 
 TEST(ClipSynth, TheGamesClipNamesHaveSoundsOfTheirOwn) {
-    for (const char* name :
-         {"click", "coin", "checkpoint", "countdown", "go", "finish", "fail", "engine",
-          "engine_load", "mud_rev", "skid", "mud_wheel", "splash", "crash", "thud", "menu_music",
-          "drive_music"})
+    for (const char* name : {"click", "coin", "checkpoint", "countdown", "go", "finish", "fail",
+                             "engine", "engine_load", "mud_rev", "skid", "mud_wheel", "splash",
+                             "crash", "thud", "menu_music", "drive_music"})
         EXPECT_TRUE(ClipSynth::isKnown(name)) << name;
-    for (const char* name : {"engine", "engine_load", "mud_rev", "skid", "mud_wheel", "splash",
-                             "drive_music"})
+    for (const char* name :
+         {"engine", "engine_load", "mud_rev", "skid", "mud_wheel", "splash", "drive_music"})
         EXPECT_TRUE(ClipSynth::isLoop(name)) << name;
     // The menu's tune is stopped by the menu's show after 2.5 s, not looped.
     for (const char* name : {"click", "coin", "go", "fail", "crash", "menu_music"})
         EXPECT_FALSE(ClipSynth::isLoop(name)) << name;
     EXPECT_NE(ClipSynth::synthesize("coin"), ClipSynth::synthesize("checkpoint"));
-    EXPECT_EQ(ClipSynth::synthesize("menu_music").size(), std::size_t(ClipSynth::kSampleRate * 5 / 2));
+    EXPECT_EQ(ClipSynth::synthesize("menu_music").size(),
+              std::size_t(ClipSynth::kSampleRate * 5 / 2));
 }
 
 TEST(ClipSynth, AnUnknownNameGetsTheSameShortBlip) {

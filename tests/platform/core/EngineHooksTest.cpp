@@ -52,10 +52,10 @@ TEST_F(HooksTest, AllCreationHooksOfASceneRunBeforeAnyStartAndHiddenObjectsWaitF
     trace.clear();
     frames(1);
     // Frame order: start, one fixed step of 1/60 s, update, late, two GUI passes.
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.start", "b.start", "a.fixedUpdate",
-                                               "b.fixedUpdate", "a.update", "b.update",
-                                               "a.lateUpdate", "b.lateUpdate", "a.onGUI",
-                                               "b.onGUI", "a.onGUI", "b.onGUI"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a.start", "b.start", "a.fixedUpdate", "b.fixedUpdate",
+                                        "a.update", "b.update", "a.lateUpdate", "b.lateUpdate",
+                                        "a.onGUI", "b.onGUI", "a.onGUI", "b.onGUI"}));
     trace.clear();
     engine->findIncludingHidden("h")->setActive(true);
     EXPECT_EQ(trace, (std::vector<std::string>{"h.awake", "h.onEnable"}));

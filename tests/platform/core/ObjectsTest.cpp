@@ -1,8 +1,7 @@
-#include "support/EngineFixture.h"
-
 #include "platform/core/AllocationCounter.h"
 #include "platform/core/Event.h"
 #include "platform/core/Random.h"
+#include "support/EngineFixture.h"
 
 namespace mh::test {
 namespace {
@@ -135,7 +134,8 @@ TEST(EventTest, ListenersChangedDuringACallAreSafeAndACallAllocatesNothing) {
     Connection b = steady.connect([&](int v) { sum += 2 * v; });
     AllocationCounter::countThisThread();
     const std::uint64_t before = AllocationCounter::count();
-    for (int i = 0; i < 100; ++i) steady.invoke(1);
+    for (int i = 0; i < 100; ++i)
+        steady.invoke(1);
     EXPECT_EQ(AllocationCounter::count() - before, 0u);
     EXPECT_EQ(sum, 300);
 }
@@ -143,10 +143,13 @@ TEST(EventTest, ListenersChangedDuringACallAreSafeAndACallAllocatesNothing) {
 TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
     Random::seed(7);
     std::vector<int> first;
-    for (int i = 0; i < 20; ++i) first.push_back(Random::range(0, 3));
+    for (int i = 0; i < 20; ++i)
+        first.push_back(Random::range(0, 3));
     Random::seed(7);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::range(0, 3), first[i]);
-    for (int v : first) EXPECT_TRUE(v >= 0 && v < 3);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Random::range(0, 3), first[i]);
+    for (int v : first)
+        EXPECT_TRUE(v >= 0 && v < 3);
     EXPECT_EQ(Random::range(5, 5), 5);
     for (int i = 0; i < 100; ++i) {
         float f = Random::range(-1.0f, 1.0f);

@@ -64,7 +64,8 @@ TEST_F(SchedulingTest, DelayedCallsAndTimedStepsUnderTimeScale) {
         int expectedCalls;
         int expectedSteps;
     };
-    for (Case c : {Case{"normal", 1.0f, 1, 2}, Case{"paused", 0.0f, 0, 1}, Case{"double", 2.0f, 1, 2}}) {
+    for (Case c :
+         {Case{"normal", 1.0f, 1, 2}, Case{"paused", 0.0f, 0, 1}, Case{"double", 2.0f, 1, 2}}) {
         SCOPED_TRACE(c.what);
         Timed& t = make();
         Time::setTimeScale(c.timeScale);
@@ -93,7 +94,8 @@ TEST_F(SchedulingTest, DelayedCallFiresOnceAtItsTimeAndCanBeCancelled) {
     simulate(0.5);
     EXPECT_EQ(t.calls, 1);
     t.invoke("NoSuchHandler", 0.1f);
-    EXPECT_TRUE(log.contains("Timed has no handler named \"NoSuchHandler\"; the delayed call is skipped."));
+    EXPECT_TRUE(
+        log.contains("Timed has no handler named \"NoSuchHandler\"; the delayed call is skipped."));
 }
 
 TEST_F(SchedulingTest, HiddenObjectsKeepDelayedCallsButLoseTimedSteps) {
@@ -112,7 +114,8 @@ TEST_F(SchedulingTest, NestedStepsAndWaitUntil) {
     t.startCoroutine(t.nested());
     simulate(0.45);
     EXPECT_EQ(t.steps, 0);
-    for (int i = 0; i < 20 && t.steps == 0; ++i) frames(1);
+    for (int i = 0; i < 20 && t.steps == 0; ++i)
+        frames(1);
     EXPECT_EQ(t.steps, 1); // the inner wait ended
     frames(1);
     EXPECT_EQ(t.steps, 2); // one frame later the outer step ends

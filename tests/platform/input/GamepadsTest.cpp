@@ -1,4 +1,5 @@
 #include "platform/input/Gamepads.h"
+
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
@@ -39,8 +40,9 @@ protected:
         UiInput::reset();
     }
     void plugIn() {
-        deviceIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                                SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        deviceIndex =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_GE(deviceIndex, 0) << SDL_GetError();
         joystick = SDL_JoystickOpen(deviceIndex);
         ASSERT_NE(joystick, nullptr) << SDL_GetError();
@@ -57,7 +59,8 @@ protected:
     void pump() {
         SDL_JoystickUpdate();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) pads->handle(e);
+        while (SDL_PollEvent(&e))
+            pads->handle(e);
     }
     void button(SDL_GameControllerButton b, bool down) {
         SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0);
@@ -83,8 +86,10 @@ TEST_F(GamepadsTest, ButtonsReadAsKeysAndSticksAsAxesUntilThePadIsUnplugged) {
         SDL_GameControllerButton button;
         const char* key;
     };
-    for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, "Pad A"}, {SDL_CONTROLLER_BUTTON_B, "Pad B"},
-                          {SDL_CONTROLLER_BUTTON_Y, "Pad Y"}, {SDL_CONTROLLER_BUTTON_START, "Pad Start"},
+    for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, "Pad A"},
+                          {SDL_CONTROLLER_BUTTON_B, "Pad B"},
+                          {SDL_CONTROLLER_BUTTON_Y, "Pad Y"},
+                          {SDL_CONTROLLER_BUTTON_START, "Pad Start"},
                           {SDL_CONTROLLER_BUTTON_BACK, "Pad Back"},
                           {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Pad Down"}}) {
         button(c.button, true);
@@ -151,13 +156,14 @@ TEST_F(GamepadsTest, APadWalksAMenuAndPressesItsButtons) {
             b.addComponent<RectTransform>().sizeDelta = {300, 100};
             b.transform().setLocalPosition({0, y, 0});
             b.addComponent<Image>();
-            b.addComponent<Button>().onClick.addListener([&clicks, n = std::string(name)] { clicks += n; });
+            b.addComponent<Button>().onClick.addListener(
+                [&clicks, n = std::string(name)] { clicks += n; });
         }
     });
     plugIn();
     step();
-    for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-                                       SDL_CONTROLLER_BUTTON_A}) {
+    for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                       SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_A}) {
         button(b, true);
         step();
         button(b, false);

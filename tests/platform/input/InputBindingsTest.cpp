@@ -1,5 +1,6 @@
-#include "platform/core/Log.h"
 #include "platform/input/InputBindings.h"
+
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "PhysicsTestSupport.h"
 #include "platform/physics/ConvexHullCollider.h"
+
+#include "PhysicsTestSupport.h"
 #include "platform/physics/Physics.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,16 @@ TEST_F(ConvexHullColliderTest, RaysMeetTheHullsFacesAndTooFewPointsMeetNothing) 
         GameObject& rock = s.createObject("Rock");
         rock.transform().setPosition({10, 0, 0});
         rock.transform().setLocalScale({2, 1, 2});
-        rock.addComponent<ConvexHullCollider>().points = {
-            {-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}, {0, 3, 0}, {0, 1, 0}};
+        rock.addComponent<ConvexHullCollider>().points = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2},
+                                                          {-2, 0, 2},  {0, 3, 0},  {0, 1, 0}};
         GameObject& flat = s.createObject("Flat");
         flat.transform().setPosition({-10, 0, 0});
         flat.addComponent<ConvexHullCollider>().points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     });
     frames(1);
-    EXPECT_TRUE(log.contains("ConvexHullCollider on \"Flat\" has 3 points; a hull needs at least 4, "
-                             "so it collides with nothing."));
+    EXPECT_TRUE(
+        log.contains("ConvexHullCollider on \"Flat\" has 3 points; a hull needs at least 4, "
+                     "so it collides with nothing."));
     struct Case {
         float x;
         float height; // -1: no hit

@@ -36,8 +36,8 @@ protected:
     ~MeshBatchListTest() override { library.setDirectory(shipped); }
 
     static MeshInstance at(int mesh, glm::vec3 p, float scale = 1.0f) {
-        return {mesh, glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(scale)),
-                {1, 1, 1, 1}};
+        return {
+            mesh, glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(scale)), {1, 1, 1, 1}};
     }
 
     MeshLibrary& library = MeshLibrary::shared();
@@ -64,8 +64,8 @@ TEST_F(MeshBatchListTest, AllCopiesOfAMeshGoTogetherInOneBatch) {
     EXPECT_EQ(list.instances()[200].model, copies[0].model);
 
     // A mirrored copy winds its faces the other way, so it draws apart.
-    copies.push_back({rock, glm::scale(glm::translate(glm::mat4(1.0f), {0, 0, 30}), {-1, 1, 1}),
-                      {1, 1, 1, 1}});
+    copies.push_back(
+        {rock, glm::scale(glm::translate(glm::mat4(1.0f), {0, 0, 30}), {-1, 1, 1}), {1, 1, 1, 1}});
     list.build(copies, library, frustum, {});
     ASSERT_EQ(list.batches().size(), 3u);
     EXPECT_TRUE(list.batches()[1].mirrored);

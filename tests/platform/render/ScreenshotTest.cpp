@@ -143,7 +143,8 @@ TEST_F(ScreenshotTest, AWorldBuiltLaterDrawsTheSameFirstCameraFrame) {
         b.size = {3, 3, 3};
         b.color = {0.9f, 0.1f, 0.1f, 1.0f};
         GameObject& canvas = fullCanvas(s, 0);
-        element(canvas, "Chest", {300, 300}, {400, 400}).addComponent<Image>().sprite = "chest_day1";
+        element(canvas, "Chest", {300, 300}, {400, 400}).addComponent<Image>().sprite =
+            "chest_day1";
     });
     RendererConfig config;
     config.dataDirectory = AssetPaths::dataDirectory();

@@ -83,7 +83,6 @@ private:
     std::thread thread_;
 };
 
-
 /// Polls like the frame loop does, up to a generous bound.
 bool pollUntilDone(Http& http, const HttpRequest& request) {
     for (int frame = 0; frame < 10'000 && !request.isDone(); ++frame) {

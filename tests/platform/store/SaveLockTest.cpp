@@ -1,6 +1,6 @@
-#include "PrefsTestSupport.h"
-
 #include "platform/store/SaveLock.h"
+
+#include "PrefsTestSupport.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

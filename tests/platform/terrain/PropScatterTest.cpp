@@ -24,8 +24,9 @@ TerrainMap field(std::uint32_t seed = 5) {
     s.propSets = {grass};
     std::vector<float> heights(5 * 5, 2.0f);
     heights[4] = heights[3] = heights[9] = heights[8] = -1.0f; // the pond, under the water line
-    std::vector<std::uint8_t> materials = {255, 0, 0, 0, 255, 0, 0, 0,  // 4 x 1 texels:
-                                           0, 255, 0, 0, 0, 255, 0, 0}; // dirt, dirt, grass, grass
+    std::vector<std::uint8_t> materials = {
+        255, 0,   0, 0, 255, 0,   0, 0,  // 4 x 1 texels:
+        0,   255, 0, 0, 0,   255, 0, 0}; // dirt, dirt, grass, grass
     return TerrainMap(s, 5, 5, heights, 4, 1, materials);
 }
 

@@ -1,8 +1,8 @@
-#include "support/EngineFixture.h"
+#include "platform/ui/AxisPad.h"
 
 #include "platform/input/Input.h"
-#include "platform/ui/AxisPad.h"
 #include "platform/ui/Button.h"
+#include "support/EngineFixture.h"
 
 namespace mh::test {
 namespace {

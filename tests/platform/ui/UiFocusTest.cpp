@@ -1,7 +1,7 @@
-#include "UiFixture.h"
-
-#include "platform/ui/AxisPad.h"
 #include "platform/ui/UiFocus.h"
+
+#include "UiFixture.h"
+#include "platform/ui/AxisPad.h"
 
 namespace mh::test {
 namespace {
@@ -59,8 +59,8 @@ TEST_F(UiFocusTest, TheDPadWalksTheShownButtonsAndConfirmClicksTheFocusedOne) {
 TEST_F(UiFocusTest, EveryFingerOnAPedalOrPadHoldsItsAxis) {
     loadScene("Drive", [&](Scene& s) {
         GameObject& c = canvas(s, "Canvas");
-        for (auto [name, x, axis, value] :
-             {std::tuple{"Right", -700.0f, "Horizontal", 1.0f}, {"Accelerate", 700.0f, "Vertical", 1.0f}}) {
+        for (auto [name, x, axis, value] : {std::tuple{"Right", -700.0f, "Horizontal", 1.0f},
+                                            {"Accelerate", 700.0f, "Vertical", 1.0f}}) {
             auto& pad = button(c, name, {x, -300}, {200, 200}).addComponent<AxisPad>();
             pad.axis = axis;
             pad.value = value;

@@ -9,7 +9,9 @@ namespace {
 
 using AutopilotTest = TestgroundDrive;
 
-float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float flatDistance(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 TEST_F(AutopilotTest, EveryTruckIsDrivenUpTheSlopeThroughTheMudAndRoundTheBend) {
     for (int i = 0; i < 5; ++i) {

@@ -1,9 +1,10 @@
+#include "platform/vehicle/PlayerController.h"
+
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/vehicle/PlayerControlGate.h"
-#include "platform/vehicle/PlayerController.h"
 #include "platform/vehicle/Truck.h"
 #include "support/EngineFixture.h"
 
@@ -74,8 +75,10 @@ TEST_F(PlayerControllerTest, KeysSticksAndPadsBecomeTheTrucksControls) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* k : c.keys) Input::pressKey(k);
-        for (auto [axis, v] : c.axes) Input::holdAxis(axis, v);
+        for (const char* k : c.keys)
+            Input::pressKey(k);
+        for (auto [axis, v] : c.axes)
+            Input::holdAxis(axis, v);
         play(0.5); // key steering swings to full lock in a third of a second
         EXPECT_NEAR(truck->input.throttle, c.throttle, 1e-3f);
         EXPECT_NEAR(truck->input.brake, c.brake, 1e-3f);

@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace mh::test {
@@ -50,7 +50,8 @@ protected:
         map = MapLoader::load(sourceData() / "maps" / "testground");
         ASSERT_FALSE(map->settings().routes.empty()) << "the testground map has no route";
         route.clear();
-        for (glm::vec2 p : map->settings().routes.front()) route.push_back(onGround(p));
+        for (glm::vec2 p : map->settings().routes.front())
+            route.push_back(onGround(p));
         const TruckSettings settings =
             TruckCatalog::read((sourceData() / "trucks.json").string()).at(truckIndex);
         loadScene("Testground", [&](Scene& s) {

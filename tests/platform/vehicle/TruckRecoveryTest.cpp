@@ -1,3 +1,5 @@
+#include "platform/vehicle/TruckRecovery.h"
+
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rotation.h"
@@ -5,11 +7,10 @@
 #include "platform/vehicle/DriveGoals.h"
 #include "platform/vehicle/PlayerController.h"
 #include "platform/vehicle/Truck.h"
-#include "platform/vehicle/TruckRecovery.h"
 #include "support/EngineFixture.h"
 
-#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace mh::test {
 namespace {
@@ -32,7 +33,8 @@ protected:
             GameObject& wall = s.createObject("Wall");
             wall.transform().setPosition({0, 2, 25});
             wall.addComponent<BoxCollider>().size = {40, 4, 1};
-            for (auto [name, at] : {std::pair{"First", glm::vec3(30, 0, 0)}, {"Second", glm::vec3(30, 0, 60)}}) {
+            for (auto [name, at] :
+                 {std::pair{"First", glm::vec3(30, 0, 0)}, {"Second", glm::vec3(30, 0, 60)}}) {
                 GameObject& goal = s.createObject(name);
                 goal.setTag("Checkpoint");
                 goal.transform().setPosition(at);

@@ -1,6 +1,6 @@
-#include "support/EngineFixture.h"
-
 #include "platform/vehicle/VehicleFollowCamera.h"
+
+#include "support/EngineFixture.h"
 
 namespace mh::test {
 namespace {

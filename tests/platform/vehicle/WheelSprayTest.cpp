@@ -1,7 +1,8 @@
+#include "platform/vehicle/WheelSpray.h"
+
 #include "platform/fx/ParticleCloud.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/vehicle/Truck.h"
-#include "platform/vehicle/WheelSpray.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST_F(WheelSprayTest, AStandingTruckThrowsNothingAndASpinningStartThrowsWhatItS
 
     truck->input.throttle = 0.0f;
     truck->input.handbrake = true; // the foot brake would back it up once stopped
-    simulate(4.0); // skids to a stop, locked wheels throwing more on the way
+    simulate(4.0);                 // skids to a stop, locked wheels throwing more on the way
     ASSERT_NEAR(truck->speed(), 0.0f, 0.05f);
     simulate(1.5); // then every bit lands and fades; the pool never grew
     EXPECT_EQ(cloud->aliveCount(), 0u);
