@@ -5,6 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/install-deps.sh"
 bash "$root/tools/check-layers.sh"
+bash "$root/tools/check-format.sh"
 build="$root/build-test"
 MUDHAUL_BUILD_DIR="$build" bash "$root/tools/build.sh" -DMUDHAUL_WERROR=ON -DMUDHAUL_SANITIZE=ON
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -17,7 +17,7 @@ void TruckSpecSheet::update() {
     const auto index = static_cast<std::size_t>(i);
     if (i < 0 || index >= names.size() || index >= figures.size() || index >= s->carsPrice.size()) {
         Log::error("The shop shows truck " + std::to_string(i) +
-                   ", which its spec sheet has no figures for.");
+                   ", which its figure card has no figures for.");
         return;
     }
     if (Name) Name->text = names[index];

@@ -35,7 +35,7 @@ void buildShowroom(Scene& scene, vehicleSelection& shop) {
     GameObject& cam = scene.createObject("Main Camera");
     cam.addComponent<Camera>().background = {0.2f, 0.18f, 0.16f, 1.0f};
     // Looking past the truck to the left, from far enough that the turntable stays above the
-    // select button and clear of the spec card on the right.
+    // select button and clear of the figure card on the right.
     glm::vec3 eye{3.5f, 4.2f, -13.0f};
     cam.transform().setPositionAndRotation(eye, lookRotation(glm::vec3(2.2f, 0.2f, 0.0f) - eye));
 
