@@ -15,15 +15,11 @@ class MeshShape : public Component {
     /// Box: ±size/2. Sphere, cylinder and cone: diameter size.x/size.z, height size.y, along y;
     /// the cone's base is at the bottom.
     enum class Kind { Box, Sphere, Cylinder, Cone };
-    /// Ground gets a mottled dirt-and-grass look in world space, so large flat boxes read as
-    /// terrain.
-    enum class Surface { Plain, Ground };
 
     Kind kind = Kind::Box;
     glm::vec3 size{1.0f};
     glm::vec3 offset{0.0f};
     Color color{0.8f, 0.8f, 0.8f, 1.0f};
-    Surface surface = Surface::Plain;
 };
 
 } // namespace mh

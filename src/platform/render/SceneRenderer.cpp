@@ -32,31 +32,12 @@ const std::string kFragmentShader = std::string(R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 uniform vec4 uColor;
-uniform int uSurface;
 out vec4 fragColor;
 )") + WorldLighting::kGlsl + R"(
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 s = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), s.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), s.x), s.y);
-}
-
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 base = uColor.rgb;
-    if (uSurface == 1) {
-        // Ground: broad patches of grass over dirt, clods and fine grain, all in world space.
-        vec2 p = vWorld.xz;
-        float patches = noise(p * 0.045) * 0.6 + noise(p * 0.13) * 0.4;
-        float clods = noise(p * 0.8);
-        float grain = noise(p * 7.0);
-        vec3 grass = base * vec3(0.78, 1.12, 0.62);
-        base = mix(base, grass, smoothstep(0.45, 0.7, patches));
-        base *= 0.82 + 0.16 * clods + 0.08 * grain;
-    }
-    fragColor = vec4(worldFog(worldLight(base, n, vWorld), vWorld), uColor.a);
+    fragColor = vec4(worldFog(worldLight(uColor.rgb, n, vWorld), vWorld), uColor.a);
 }
 )";
 
@@ -99,7 +80,6 @@ SceneRenderer::SceneRenderer(ShaderProgram program, std::array<Solid, 4> solids)
     u_.normalMatrix = program_.uniform("uNormalMatrix");
     u_.color = program_.uniform("uColor");
     u_.light = WorldLighting::Uniforms::of(program_);
-    u_.surface = program_.uniform("uSurface");
 }
 
 void SceneRenderer::draw(const SceneView& view) {
@@ -175,7 +155,6 @@ void SceneRenderer::drawMesh(const SceneView::Mesh& mesh) {
     glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(mesh.model));
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4fv(u_.color, 1, glm::value_ptr(mesh.color));
-    glUniform1i(u_.surface, mesh.surface == MeshShape::Surface::Ground ? 1 : 0);
     const Solid& solid = solids_[index];
     glBindVertexArray(solid.vao.get());
     glDrawArrays(GL_TRIANGLES, 0, solid.count);

@@ -29,7 +29,7 @@ private:
         GLsizei count = 0;
     };
     struct Uniforms {
-        GLint model, viewProjection, normalMatrix, color, surface;
+        GLint model, viewProjection, normalMatrix, color;
         WorldLighting::Uniforms light;
     };
 

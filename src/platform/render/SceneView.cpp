@@ -90,7 +90,7 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
                     const auto* shape = static_cast<const MeshShape*>(component.get());
                     glm::mat4 model = world() * glm::translate(glm::mat4(1.0f), shape->offset) *
                                       glm::scale(glm::mat4(1.0f), shape->size);
-                    v.meshes.push_back({shape->kind, model, shape->color, shape->surface});
+                    v.meshes.push_back({shape->kind, model, shape->color});
                 } else if (kind == MeshRenderer::kClassName) {
                     const auto* renderer = static_cast<const MeshRenderer*>(component.get());
                     const int id = renderer->meshId();

@@ -20,7 +20,6 @@ struct SceneView {
         /// Unit solid to world: the object's transform, then the shape's offset and size.
         glm::mat4 model;
         Color color;
-        MeshShape::Surface surface;
     };
 
     glm::mat4 view{1.0f};

@@ -83,7 +83,6 @@ TEST_F(ScreenshotTest, DrawsTheCameraViewThenCanvasesInOrderAndText) {
         g.size = {200, 1, 200};
         g.offset = {0, -0.5f, 0};
         g.color = {0.45f, 0.35f, 0.22f, 1.0f};
-        g.surface = MeshShape::Surface::Ground;
         GameObject& box = s.createObject("Box");
         box.transform().setPosition({0, 3, 0});
         auto& b = box.addComponent<MeshShape>();
