@@ -213,7 +213,8 @@ GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, Ca
 
 GameObject& guideArrow(GameObject& camera) {
     GameObject& arrow = camera.addChild("Arrow");
-    arrow.transform().setLocalPosition({0, -1.2f, 6});
+    // Above the truck, which the follow camera keeps in the lower middle of the view.
+    arrow.transform().setLocalPosition({0, 0.9f, 6});
     arrow.addComponent<PointAtNextTarget>();
     GameObject& pointer = arrow.addChild("Pointer");
     pointer.transform().setLocalRotation(angleAxis(90.0f, {1, 0, 0})); // the cone's tip along +z
