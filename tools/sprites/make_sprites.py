@@ -216,8 +216,6 @@ SPRITES = {
 }
 for d in range(1, 8):
     SPRITES[f"chest_day{d}"] = (lambda d=d: chest(d))
-for i, paint in enumerate(TRUCK_PAINTS):
-    SPRITES[f"truck_{i}"] = (lambda p=paint: truck_side(p))
 
 
 def main():
