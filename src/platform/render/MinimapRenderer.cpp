@@ -5,6 +5,7 @@
 #include "platform/render/UiBatcher.h"
 #include "platform/terrain/MapPicture.h"
 #include "platform/terrain/Terrain.h"
+#include "platform/vehicle/Minimap.h"
 #include "platform/vehicle/MinimapIcon.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ struct Marks {
     std::vector<glm::vec3>* targets;
     std::vector<glm::vec3>* checkpoints;
     std::optional<glm::vec3> finish, destination, opponent;
+    float range = Minimap::kDefaultRange; // the scene's Minimap's, when it has one
 };
 
 } // namespace
@@ -70,28 +72,6 @@ void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher
     const MapSettings& s = map_->settings();
     const glm::vec3 at = truck->transform().position();
     const glm::vec2 centre = fit.toWindow(kCentre);
-    const float radius = kRadius * fit.scale, perMetre = radius / kRange;
-    ui.clip(std::nullopt);
-
-    disc(ui, centre, radius + 5.0f * fit.scale, kFrame);
-    points_.assign(1, centre);
-    uvs_.assign(1, (glm::vec2(at.x, at.z) - s.origin) / s.size);
-    for (int i = 0; i <= kRing; ++i) {
-        const float a = float(i) / float(kRing) * 6.2831853f;
-        const glm::vec2 d(std::cos(a), std::sin(a));
-        points_.push_back(centre + glm::vec2(d.x, -d.y) * radius); // window y runs down
-        uvs_.push_back((glm::vec2(at.x, at.z) + d * kRange - s.origin) / s.size);
-    }
-    ui.fan(points_, uvs_, glm::vec4(1.0f), picture_.get());
-
-    // A mark at a world point; one beyond the range waits on the rim, pointing the way.
-    auto mark = [&](const glm::vec3& p, float size, const glm::vec4& colour) {
-        glm::vec2 d = glm::vec2(p.x - at.x, -(p.z - at.z)) * perMetre;
-        const float rim = radius - size * fit.scale;
-        if (glm::length(d) > rim) d = glm::normalize(d) * rim;
-        disc(ui, centre + d, size * fit.scale, kFrame);
-        disc(ui, centre + d, (size - 2.0f) * fit.scale, colour);
-    };
     targets_.clear();
     checkpoints_.clear();
     Marks marks{&targets_, &checkpoints_, {}, {}, {}};
@@ -99,6 +79,8 @@ void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher
         [m = &marks](GameObject& go) {
             if (const auto* icon = go.getComponent<MinimapIcon>(); icon && icon->target)
                 m->targets->push_back(icon->target->transform().position());
+            if (const auto* minimap = go.getComponent<Minimap>(); minimap && minimap->range > 0)
+                m->range = minimap->range;
             const std::string& tag = go.tag();
             if (tag == "Checkpoint")
                 m->checkpoints->push_back(go.transform().position());
@@ -110,6 +92,28 @@ void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher
                 m->opponent = go.transform().position();
         },
         false);
+    const float radius = kRadius * fit.scale, perMetre = radius / marks.range;
+    ui.clip(std::nullopt);
+
+    disc(ui, centre, radius + 5.0f * fit.scale, kFrame);
+    points_.assign(1, centre);
+    uvs_.assign(1, (glm::vec2(at.x, at.z) - s.origin) / s.size);
+    for (int i = 0; i <= kRing; ++i) {
+        const float a = float(i) / float(kRing) * 6.2831853f;
+        const glm::vec2 d(std::cos(a), std::sin(a));
+        points_.push_back(centre + glm::vec2(d.x, -d.y) * radius); // window y runs down
+        uvs_.push_back((glm::vec2(at.x, at.z) + d * marks.range - s.origin) / s.size);
+    }
+    ui.fan(points_, uvs_, glm::vec4(1.0f), picture_.get());
+
+    // A mark at a world point; one beyond the range waits on the rim, pointing the way.
+    auto mark = [&](const glm::vec3& p, float size, const glm::vec4& colour) {
+        glm::vec2 d = glm::vec2(p.x - at.x, -(p.z - at.z)) * perMetre;
+        const float rim = radius - size * fit.scale;
+        if (glm::length(d) > rim) d = glm::normalize(d) * rim;
+        disc(ui, centre + d, size * fit.scale, kFrame);
+        disc(ui, centre + d, (size - 2.0f) * fit.scale, colour);
+    };
     for (std::size_t i = targets_.size(); i-- > 0;)
         mark(targets_[i], i == 0 ? 11.0f : 7.0f, i == 0 ? kNextGoal : kLaterTarget);
     for (const glm::vec3& p : checkpoints_)

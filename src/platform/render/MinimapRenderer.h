@@ -17,15 +17,13 @@ struct CanvasFit;
 
 /// The driving screen's round map in the upper left, north up: the ground around the truck
 /// from the map's picture, the truck as an arrow, the next goal, the other targets in chain
-/// order and the opponent. Drawn under the canvases, so panels cover it. A scene without a
-/// terrain or a shown truck has none.
+/// order and the opponent, as far as the shown Minimap's range. Drawn under the canvases, so
+/// panels cover it. A scene without a terrain or a shown truck has none.
 class MinimapRenderer {
 public:
     /// Canvas units: the map's centre and radius on the 1920 x 1080 canvas (y up).
     static constexpr glm::vec2 kCentre{170.0f, 720.0f};
     static constexpr float kRadius = 140.0f;
-    /// Metres from the truck to the map's edge.
-    static constexpr float kRange = 240.0f;
 
     void draw(const Engine& engine, const CanvasFit& fit, UiBatcher& ui);
 

@@ -16,9 +16,12 @@ class Minimap : public Behaviour {
 
     static constexpr const char* kIconName = "Item[Button](Clone)";
 
+    /// Metres to the edge, also of the drawn map in a scene without a Minimap.
+    static constexpr float kDefaultRange = 240.0f;
+
     std::vector<Ref<GameObject>> marked;
-    /// Metres from the centre to the edge of the map.
-    float range = 200.0f;
+    /// Metres from the centre to the edge of the map, for its icons and for the drawn map.
+    float range = kDefaultRange;
 
     void start() override;
     void lateUpdate() override;
