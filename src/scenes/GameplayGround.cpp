@@ -6,6 +6,7 @@
 #include "platform/render/AssetPaths.h"
 #include "platform/terrain/MapLoader.h"
 #include "platform/terrain/Terrain.h"
+#include "platform/terrain/TerrainMap.h"
 #include "scenes/GameplayProps.h"
 
 namespace mh::gameplay {
@@ -21,7 +22,16 @@ const TerrainMap& ground(Scene& scene, const nlohmann::json& level, const std::s
     }
     GameObject& g = scene.createObject("Ground");
     auto& terrain = g.addComponent<Terrain>();
-    terrain.map = MapLoader::load(AssetPaths::dataDirectory() / "maps" / name);
+    if (const std::filesystem::path data = AssetPaths::dataDirectory(); !data.empty()) {
+        terrain.map = MapLoader::load(data / "maps" / name);
+    } else {
+        // Not a path relative to wherever the program happens to run.
+        Log::error("There is no data folder to read map \"" + name +
+                   "\" from; the ground is flat.");
+        MapSettings flat;
+        flat.name = name;
+        terrain.map = std::make_shared<TerrainMap>(TerrainMap::flat(std::move(flat)));
+    }
     const TerrainMap& map = *terrain.map;
     // The collider's grid starts at the object's origin: put that on the map's first sample.
     g.transform().setPosition({map.settings().origin.x, 0.0f, map.settings().origin.y});
