@@ -13,6 +13,7 @@
 #include "scenes/SceneMeshes.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/ShippedTrucks.h"
+#include "scenes/ShopLineup.h"
 #include "scenes/UiBuilders.h"
 
 #include <string>
@@ -98,6 +99,8 @@ void buildTruckSelectionScene(Scene& scene) {
     GameObject& next = uib::colorButton(canvas, "NextClick", "", {820, 40}, {150, 220},
                                         uib::tone::accent, &shop, "NextClick");
     uib::image(next, "Icon", "arrow_right", {0, 0}, {96, 96});
+
+    shopLineup(canvas, shop);
 
     GameObject& lockLabel =
         uib::panel(canvas, "Locktexttbtn", {0, -260}, {420, 90}, uib::tone::locked);
