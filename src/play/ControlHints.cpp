@@ -1,7 +1,5 @@
 #include "play/ControlHints.h"
 
-#include "platform/input/Input.h"
-
 #include <array>
 
 namespace mh {
@@ -40,8 +38,10 @@ bool sameControls(const InputBindings& a, const InputBindings& b) {
 
 } // namespace
 
-std::string ControlHints::line(const InputBindings& b, bool gamepad) {
-    if (gamepad)
+std::string ControlHints::line(const InputBindings& b, InputDevice device) {
+    if (device == InputDevice::Touch)
+        return "Touch: < > steer \u00b7 GAS drive \u00b7 BRAKE brake \u00b7 pause at the top right";
+    if (device == InputDevice::Gamepad)
         return "Gamepad: left stick steer \u00b7 triggers drive and brake \u00b7 " +
                pad(b.handbrake) + " handbrake \u00b7 " + pad(b.reset) + " reset \u00b7 " +
                pad(b.pause) + " pause";
@@ -51,27 +51,21 @@ std::string ControlHints::line(const InputBindings& b, bool gamepad) {
 }
 
 void ControlHints::start() {
+    device_ = LastInputDevice::current();
     show();
 }
 
 void ControlHints::update() {
-    const InputBindings& b = InputBindings::current();
-    bool gamepad = gamepad_;
-    for (const Binding* binding : actions(b)) {
-        if (!binding->pad.empty() && Input::getKeyDown(binding->pad)) gamepad = true;
-        if ((!binding->key.empty() && Input::getKeyDown(binding->key)) ||
-            (!binding->altKey.empty() && Input::getKeyDown(binding->altKey)))
-            gamepad = false;
-    }
-    if (gamepad != gamepad_ || !sameControls(b, shown_)) {
-        gamepad_ = gamepad;
+    const InputDevice device = LastInputDevice::current();
+    if (device != device_ || !sameControls(InputBindings::current(), shown_)) {
+        device_ = device;
         show();
     }
 }
 
 void ControlHints::show() {
     shown_ = InputBindings::current();
-    if (label) label->text = line(InputBindings::current(), gamepad_);
+    if (label) label->text = line(InputBindings::current(), device_);
 }
 
 } // namespace mh

@@ -3,14 +3,15 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/LastInputDevice.h"
 #include "platform/ui/Text.h"
 
 #include <string>
 
 namespace mh {
 
-/// A line telling the player which keys or gamepad buttons drive, from the bindings in force,
-/// for the device the player last pressed a control on.
+/// A line telling the player which keys, gamepad buttons or on-screen pads drive, from the
+/// bindings in force, for the device the player used last (any key, button or touch counts).
 class ControlHints : public Behaviour {
     MH_COMPONENT(ControlHints)
 
@@ -19,13 +20,13 @@ class ControlHints : public Behaviour {
     void start() override;
     void update() override;
 
-    /// The line for those bindings on the keyboard or on a gamepad.
-    static std::string line(const InputBindings& bindings, bool gamepad);
+    /// The line for those bindings on a device.
+    static std::string line(const InputBindings& bindings, InputDevice device);
 
 private:
     void show();
 
-    bool gamepad_ = false;
+    InputDevice device_ = InputDevice::Keyboard;
     InputBindings shown_;
 };
 

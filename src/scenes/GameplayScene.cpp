@@ -238,7 +238,8 @@ Hud hud(Scene& scene) {
                          Pad{"Right", ">", {-620, -400}, {160, 160}, "Horizontal", 1.0f},
                          Pad{"Brake", "BRAKE", {620, -400}, {160, 160}, "Vertical", -1.0f},
                          Pad{"Accelerate", "GAS", {820, -400}, {160, 200}, "Vertical", 1.0f}}) {
-        GameObject& button = uib::colorButton(controls, p.name, p.caption, p.position, p.size, pad);
+        GameObject& button =
+            uib::onSide(uib::colorButton(controls, p.name, p.caption, p.position, p.size, pad));
         auto& axisPad = button.addComponent<AxisPad>();
         axisPad.axis = p.axis;
         axisPad.value = p.value;
@@ -283,12 +284,13 @@ void timer(Scene& scene, const Hud& h) {
 GameObject& coinCounter(Scene& scene, const Hud& h) {
     GameObject& host = scene.createObject("Coincollection");
     auto& coins = host.addComponent<Coincollection>();
-    GameObject& box = uib::panel(*h.canvas, "Coins", {560, 480}, {300, 90}, uib::tone::dim);
+    GameObject& box =
+        uib::onSide(uib::panel(*h.canvas, "Coins", {560, 480}, {300, 90}, uib::tone::dim));
     uib::image(box, "CoinIcon", "coin", {-105, 0}, {66, 66});
     coins.Coinstext = uib::text(box, "Coinstext", "0", {40, 0}, {200, 80}, 56, uib::tone::gold)
                           .getComponent<Text>();
-    GameObject& pop =
-        uib::text(*h.canvas, "Coinsanim", "+100", {560, 390}, {300, 80}, 56, uib::tone::gold);
+    GameObject& pop = uib::onSide(
+        uib::text(*h.canvas, "Coinsanim", "+100", {560, 390}, {300, 80}, 56, uib::tone::gold));
     pop.addComponent<CoinsOff>();
     pop.setActive(false);
     return pop;
@@ -296,14 +298,15 @@ GameObject& coinCounter(Scene& scene, const Hud& h) {
 
 void targetCounter(Scene& scene, const Hud& h) {
     auto& counter = scene.createObject("LevelTargetmanager").addComponent<LevelTargetmanager>();
-    GameObject& box = uib::panel(*h.canvas, "Targets", {-760, 480}, {300, 90}, uib::tone::dim);
+    GameObject& box =
+        uib::onSide(uib::panel(*h.canvas, "Targets", {-760, 480}, {300, 90}, uib::tone::dim));
     counter.CounterText =
         uib::text(box, "CounterText", "0/0", {0, 0}, {280, 80}, 56).getComponent<Text>();
 }
 
 void pauseMenu(Scene& scene, const Hud& h) {
     auto& menu = scene.createObject("pausemenu").addComponent<pausemenu>();
-    GameObject& holder = uib::box(*h.canvas, "Pausemenu", {860, 480}, {110, 110});
+    GameObject& holder = uib::onSide(uib::box(*h.canvas, "Pausemenu", {860, 480}, {110, 110}));
     GameObject& pause = uib::colorButton(holder, "Pause", "", {0, 0}, {110, 110}, uib::tone::mud,
                                          &menu, "OnButtonClick", std::string("Pause"));
     uib::image(pause, "Icon", "pause", {0, 0}, {72, 72});

@@ -103,14 +103,15 @@ void buildMenuUi(Scene& scene) {
     uib::text(title, "Tagline", "off-road trucks in the mud", {0, -72}, {900, 50}, 36);
     menu.Tittle = &title;
 
-    GameObject& coins = uib::panel(canvas, "coins", {-740, 470}, {380, 100}, uib::tone::panel);
+    GameObject& coins =
+        uib::onSide(uib::panel(canvas, "coins", {-740, 470}, {380, 100}, uib::tone::panel));
     uib::image(coins, "CoinIcon", "coin", {-135, 0}, {76, 76});
     menu.TotalSCore = uib::text(coins, "TotalSCore", "0", {40, 0}, {260, 80}, 52, uib::tone::gold)
                           .getComponent<Text>();
     menu.coins = &coins;
     coins.addComponent<CoinBalanceLabel>().label = menu.TotalSCore;
 
-    GameObject& sound = uib::box(canvas, "sound", {850, 470}, {120, 120});
+    GameObject& sound = uib::onSide(uib::box(canvas, "sound", {850, 470}, {120, 120}));
     auto& toggle = sound.addComponent<SoundOnOffCanvas>();
     toggle.onTexture = "sound_on";
     toggle.OffTexture = "sound_off";
@@ -122,8 +123,8 @@ void buildMenuUi(Scene& scene) {
     menu.sound = &sound;
 
     auto& quit = canvas.addComponent<QuitPrompt>();
-    GameObject& settings = uib::colorButton(canvas, "Settingsbtn", "", {700, 470}, {120, 120},
-                                            uib::tone::info, &quit, "Settingsbtn");
+    GameObject& settings = uib::onSide(uib::colorButton(
+        canvas, "Settingsbtn", "", {700, 470}, {120, 120}, uib::tone::info, &quit, "Settingsbtn"));
     uib::image(settings, "Icon", "gear", {0, 0}, {84, 84});
     uib::colorButton(canvas, "Quitbtn", "QUIT", {0, -470}, {260, 90}, uib::tone::back, &quit,
                      "Quitbtn");
@@ -139,14 +140,14 @@ void buildMenuUi(Scene& scene) {
     menu.play = &uib::colorButton(canvas, "play", "PLAY", {0, -300}, {460, 160}, uib::tone::go,
                                   &menu, "Playbtn");
     menu.play->findChild("Text")->getComponent<Text>()->fontSize = 80;
-    menu.reward = &uib::colorButton(canvas, "reward", "REWARDS", {-730, -300}, {320, 120},
-                                    uib::tone::accent, &menu, "Reward");
-    uib::colorButton(canvas, "Freecoinsbtn", "FREE COINS", {-730, -450}, {320, 100}, uib::tone::mud,
-                     &menu, "Freecoinsbtn");
-    menu.rateus = &uib::colorButton(canvas, "rateus", "RATE US", {730, -300}, {320, 120},
-                                    uib::tone::info, &menu, "Rateusbtn");
-    menu.Moregames = &uib::colorButton(canvas, "Moregames", "MORE GAMES", {730, -450}, {320, 100},
-                                       uib::tone::mud, &menu, "Morebtn");
+    menu.reward = &uib::onSide(uib::colorButton(canvas, "reward", "REWARDS", {-730, -300},
+                                                {320, 120}, uib::tone::accent, &menu, "Reward"));
+    uib::onSide(uib::colorButton(canvas, "Freecoinsbtn", "FREE COINS", {-730, -450}, {320, 100},
+                                 uib::tone::mud, &menu, "Freecoinsbtn"));
+    menu.rateus = &uib::onSide(uib::colorButton(canvas, "rateus", "RATE US", {730, -300},
+                                                {320, 120}, uib::tone::info, &menu, "Rateusbtn"));
+    menu.Moregames = &uib::onSide(uib::colorButton(canvas, "Moregames", "MORE GAMES", {730, -450},
+                                                   {320, 100}, uib::tone::mud, &menu, "Morebtn"));
     menu.RewaedUi = &buildRewardsPanel(canvas);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/RewardsPanel.h"
 
+#include "menus/ClosesWithScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/Animator.h"
@@ -182,9 +183,7 @@ void buildTimedWindow(GameObject& panel, GameObject& templates, GameObject& logi
     ui.panelDebug = &debug;
 }
 
-} // namespace
-
-GameObject& buildRewardsPanel(GameObject& menuCanvas) {
+GameObject& buildPanel(GameObject& menuCanvas) {
     if (DailyRewards* survivor = DailyRewards::GetInstance(0))
         if (auto* window = survivor->gameObject().getComponent<DailyRewardsInterface>();
             window && window->Rewardui)
@@ -206,6 +205,16 @@ GameObject& buildRewardsPanel(GameObject& menuCanvas) {
                               {1000, 60}, 34, uib::tone::gold)
                         .getComponent<Text>();
     panel.setActive(false);
+    return panel;
+}
+
+} // namespace
+
+GameObject& buildRewardsPanel(GameObject& menuCanvas) {
+    GameObject& panel = buildPanel(menuCanvas);
+    // The panel lives on with the reward clock; it is the menu's only while the menu is shown.
+    menuCanvas.scene()->createObject("RewardsPanelScope").addComponent<ClosesWithScreen>().panel =
+        &panel;
     return panel;
 }
 

@@ -8,7 +8,7 @@ class GameObject;
 /// window with one hourly reward, hidden until the menu's Reward button shows it. The panel
 /// lives on a canvas of its own above `menuCanvas`, together with the reward components, and
 /// survives scene changes with them, so the reward clock keeps running in every scene; a later
-/// main menu gets the same panel back instead of a new one.
+/// main menu gets the same panel back instead of a new one. Leaving the menu closes it.
 GameObject& buildRewardsPanel(GameObject& menuCanvas);
 
 } // namespace mh

@@ -119,8 +119,8 @@ void buildSettingsScene(Scene& scene) {
     screen.Tabs = {&sound, &display, content.findChild("ControlsTab"), &camera};
     screen.Prompt = uib::text(canvas, "Prompt", "", {200, -440}, {1100, 60}, 34, uib::tone::muted)
                         .getComponent<Text>();
-    uib::colorButton(canvas, "Home", "BACK", {-780, -440}, {280, 110}, uib::tone::back, &nav,
-                     "Home");
+    uib::onSide(uib::colorButton(canvas, "Home", "BACK", {-780, -440}, {280, 110}, uib::tone::back,
+                                 &nav, "Home"));
 }
 
 } // namespace mh

@@ -36,12 +36,13 @@ void buildThemeSelectionScene(Scene& scene) {
     screen.racemode = &modeCard(canvas, "racemode", "RACE", "beat the rival truck", "mode_race",
                                 560, uib::tone::back, screen, "Racemodebtn");
 
-    screen.home = &uib::colorButton(canvas, "home", "HOME", {-780, -430}, {280, 110},
-                                    uib::tone::back, &screen, "Home");
+    screen.home = &uib::onSide(uib::colorButton(canvas, "home", "HOME", {-780, -430}, {280, 110},
+                                                uib::tone::back, &screen, "Home"));
     screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {480, -430}, {320, 110},
                                     uib::tone::mud, &screen, "MoreBtn");
-    screen.Rateus = &uib::colorButton(canvas, "Rateus", "RATE US", {800, -430}, {260, 110},
-                                      uib::tone::info, &screen, "Rateusbtn");
+    screen.Rateus =
+        &uib::onSide(uib::colorButton(canvas, "Rateus", "RATE US", {800, -430}, {260, 110},
+                                      uib::tone::info, &screen, "Rateusbtn"));
 }
 
 } // namespace mh

@@ -62,14 +62,16 @@ void buildTruckSelectionScene(Scene& scene) {
     GameObject& header = uib::panel(canvas, "Header", {0, 440}, {900, 120}, uib::tone::panel);
     uib::title(header, "Text", "SELECT TRUCK", {0, 0}, {860, 100}, 80, uib::tone::accent);
 
-    GameObject& cash = uib::panel(canvas, "Cash", {-740, 440}, {380, 100}, uib::tone::panel);
+    GameObject& cash =
+        uib::onSide(uib::panel(canvas, "Cash", {-740, 440}, {380, 100}, uib::tone::panel));
     uib::image(cash, "CoinIcon", "coin", {-135, 0}, {76, 76});
     shop.TotalCash = uib::text(cash, "TotalCash", "0", {40, 0}, {260, 80}, 52, uib::tone::gold)
                          .getComponent<Text>();
     cash.addComponent<CoinBalanceLabel>().label = shop.TotalCash;
 
     // The card of the truck on show, right of it.
-    GameObject& card = uib::panel(canvas, "SpecSheet", {480, 60}, {500, 520}, uib::tone::panel);
+    GameObject& card =
+        uib::onSide(uib::panel(canvas, "SpecSheet", {480, 60}, {500, 520}, uib::tone::panel));
     auto& sheet = card.addComponent<TruckSpecSheet>();
     sheet.shop = &shop;
     sheet.Name = uib::title(card, "Name", "", {0, 200}, {460, 90}, 72, uib::tone::accent)
@@ -93,11 +95,11 @@ void buildTruckSelectionScene(Scene& scene) {
         sheet.names.push_back(t.name);
     sheet.figures = TruckFigures::of(shippedTrucks().trucks);
 
-    GameObject& prev = uib::colorButton(canvas, "PrevClick", "", {-820, 40}, {150, 220},
-                                        uib::tone::accent, &shop, "PrevClick");
+    GameObject& prev = uib::onSide(uib::colorButton(canvas, "PrevClick", "", {-820, 40}, {150, 220},
+                                                    uib::tone::accent, &shop, "PrevClick"));
     uib::image(prev, "Icon", "arrow_left", {0, 0}, {96, 96});
-    GameObject& next = uib::colorButton(canvas, "NextClick", "", {820, 40}, {150, 220},
-                                        uib::tone::accent, &shop, "NextClick");
+    GameObject& next = uib::onSide(uib::colorButton(canvas, "NextClick", "", {820, 40}, {150, 220},
+                                                    uib::tone::accent, &shop, "NextClick"));
     uib::image(next, "Icon", "arrow_right", {0, 0}, {96, 96});
 
     shopLineup(canvas, shop);
@@ -124,12 +126,12 @@ void buildTruckSelectionScene(Scene& scene) {
     shop.videobtn = &uib::colorButton(canvas, "videobtn", "WATCH VIDEO\nGET IT FREE", {0, -400},
                                       {440, 140}, uib::tone::info, &shop, "watchvideobtn");
 
-    uib::colorButton(canvas, "Back", "BACK", {-780, -440}, {280, 110}, uib::tone::back, &shop,
-                     "Back");
+    uib::onSide(uib::colorButton(canvas, "Back", "BACK", {-780, -440}, {280, 110}, uib::tone::back,
+                                 &shop, "Back"));
     uib::colorButton(canvas, "More", "MORE GAMES", {480, -440}, {320, 110}, uib::tone::mud, &shop,
                      "More");
-    uib::colorButton(canvas, "Rateusbtn", "RATE US", {800, -440}, {260, 110}, uib::tone::info,
-                     &shop, "Rateusbtn");
+    uib::onSide(uib::colorButton(canvas, "Rateusbtn", "RATE US", {800, -440}, {260, 110},
+                                 uib::tone::info, &shop, "Rateusbtn"));
 
     GameObject& broke = uib::panel(canvas, "Nocoins", {0, 60}, {860, 220}, uib::tone::back);
     uib::text(broke, "Text", "NOT ENOUGH COINS", {0, 0}, {820, 160}, 72);

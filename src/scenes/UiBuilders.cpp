@@ -91,6 +91,17 @@ GameObject& button(GameObject& parent, std::string name, std::string caption, gl
     return go;
 }
 
+GameObject& onSide(GameObject& go) {
+    auto* rt = go.getComponent<RectTransform>();
+    glm::vec3 p = go.transform().localPosition();
+    const float half = Canvas::kReferenceResolution.x * 0.5f;
+    const bool left = p.x < 0.0f;
+    rt->anchorMin.x = rt->anchorMax.x = left ? 0.0f : 1.0f;
+    p.x += left ? half : -half;
+    go.transform().setLocalPosition(p);
+    return go;
+}
+
 GameObject& group(GameObject& parent, std::string name) {
     GameObject& go = element(parent, std::move(name), {0, 0}, {0, 0});
     go.getComponent<RectTransform>()->stretch();

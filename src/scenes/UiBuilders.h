@@ -14,8 +14,10 @@ class GameObject;
 class Scene;
 class ScrollRect;
 
-/// Small helpers for laying out screens on the 1920×1080 canvas. Positions are offsets of the
-/// element's centre from its parent's centre, in canvas units (y up).
+/// Small helpers for laying out screens on the canvas, designed at 1920×1080. Positions are
+/// offsets of the element's centre from its parent's centre, in canvas units (y up). The canvas
+/// grows wider or narrower with the window (CanvasSize); what stands at a side of the screen is
+/// held to that side with onSide().
 namespace uib {
 
 /// The sorting order of a screen's topmost canvas: panels that stop or end play and questions
@@ -39,6 +41,10 @@ GameObject& title(GameObject& parent, std::string name, std::string content, glm
 GameObject& button(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
                    glm::vec2 size, Behaviour* target = nullptr, std::string handler = {},
                    HandlerArg arg = {});
+/// Holds an element of a full-width parent to the side of the screen it stands on: anchored to
+/// that edge at the same distance as in the 1920-wide design, so a wider or narrower window
+/// moves it with the edge instead of leaving it near the middle (or beyond the edge).
+GameObject& onSide(GameObject& element);
 /// An empty element (a group) covering its parent.
 GameObject& group(GameObject& parent, std::string name);
 /// An empty element of a given place and size.

@@ -2,6 +2,7 @@
 
 #include "PlayFixture.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/LastInputDevice.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,9 @@ namespace {
 class ControlHintsTest : public PlayFixture {
 protected:
     ~ControlHintsTest() override { InputBindings::current() = InputBindings{}; }
-    void press(const char* key) {
-        Input::pressKey(key);
-        Input::beginFrame(kStep);
-        engine->frame(kStep);
-        Input::releaseKey(key);
-        Input::beginFrame(kStep);
-        engine->frame(kStep);
+    void use(InputDevice device) {
+        LastInputDevice::use(device);
+        frames(1);
     }
 };
 
@@ -30,14 +27,16 @@ TEST_F(ControlHintsTest, TheLineFollowsTheDeviceLastUsedAndTheBindingsInForce) {
         go.addComponent<ControlHints>().label = line;
     });
     frames(1);
-    EXPECT_EQ(line->text, ControlHints::line(InputBindings::current(), false));
+    EXPECT_EQ(line->text, ControlHints::line(InputBindings::current(), InputDevice::Keyboard));
     EXPECT_NE(line->text.find("W/Up drive"), std::string::npos);
     EXPECT_NE(line->text.find("Esc/P pause"), std::string::npos);
 
-    press("Pad Start"); // the gamepad's pause button
+    use(InputDevice::Gamepad);
     EXPECT_NE(line->text.find("Gamepad:"), std::string::npos);
     EXPECT_NE(line->text.find("X handbrake"), std::string::npos);
-    press("W");
+    use(InputDevice::Touch);
+    EXPECT_NE(line->text.find("GAS drive"), std::string::npos);
+    use(InputDevice::Keyboard);
     EXPECT_NE(line->text.find("W/Up drive"), std::string::npos);
 
     InputBindings::current().throttle.key = "T"; // rebound on the settings screen

@@ -34,9 +34,12 @@ TEST_F(RewardsPanelTest, TheRewardsLiveOnAcrossScenesAndALaterMenuGetsTheSamePan
     openMenu();
     Ref<GameObject> firstPanel = rig.panel;
     Ref<DailyRewards> daily = rig.daily;
+    rig.panel->setActive(true); // the player opened it, then left the menu another way
     registry.add("Level", [](Scene& s) { s.createObject("Road"); });
     engine->loadSceneNow("Level");
     ASSERT_TRUE(daily);
+    ASSERT_TRUE(firstPanel);
+    EXPECT_FALSE(firstPanel->activeSelf()); // not over the level
     // The clock keeps running while a level is played.
     DateTime before = daily->now;
     simulate(2.0);
@@ -45,6 +48,7 @@ TEST_F(RewardsPanelTest, TheRewardsLiveOnAcrossScenesAndALaterMenuGetsTheSamePan
     engine->loadSceneNow("Menu");
     frames(1);
     EXPECT_EQ(rig.panel.get(), firstPanel.get());
+    EXPECT_FALSE(firstPanel->activeSelf()); // the new menu opens with it closed
     EXPECT_EQ(engine->findObjectsOfType<DailyRewards>(true).size(), 1u);
     EXPECT_EQ(engine->findObjectsOfType<TimedRewards>(true).size(), 1u);
     EXPECT_EQ(rig.daily.get(), daily.get());

@@ -17,7 +17,8 @@ public:
     /// Reads the fonts the renderer sets texts in; empty faults list it when one is missing.
     ScreenAudit();
 
-    /// One line per fault found, naming the objects.
+    /// One line per fault found, naming the objects, with the canvas fitted to a window of that
+    /// size (laid out as CanvasSize says now).
     std::vector<std::string> faults(glm::vec2 windowSize) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "menus/FrontEndFixture.h"
 #include "menus/SettingsScreen.h"
 #include "platform/core/Time.h"
+#include "platform/ui/CanvasSize.h"
 #include "play/TimeManager.h"
 #include "results/LevelFinish.h"
 #include "scenes/ScreenAudit.h"
@@ -17,13 +18,18 @@ protected:
     /// Every window size a player may bring, from an old 4:3 monitor to a 19.5:9 phone.
     static constexpr glm::vec2 kSizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2340, 1080}};
 
+    /// Resizes the window live through every size, as the window run lays the screen out, and
+    /// looks after a frame at each.
     void expectFits(const std::string& what) {
         for (glm::vec2 size : kSizes) {
             SCOPED_TRACE(what + " at " + std::to_string(int(size.x)) + "x" +
                          std::to_string(int(size.y)));
+            CanvasSize::follow(size);
+            frames(1);
             for (const std::string& fault : audit.faults(size))
                 ADD_FAILURE() << fault;
         }
+        CanvasSize::reset();
     }
 
     void settingsTab(int tab) {
@@ -87,8 +93,6 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindow) {
         {"settings, camera", "Settings", [this] { settingsTab(3); }},
     };
     for (const State& s : states) {
-        // The rewards panel outlives the menu; the player closed it before leaving.
-        if (GameObject* rewards = object("RewaedUi")) rewards->setActive(false);
         Time::setTimeScale(1.0f); // as the pause menu's own ways out leave it
         store.deleteAll();
         Prefs::setInt(prefkeys::CarrerModeCurrentLevel, 1);

@@ -105,10 +105,9 @@ std::optional<int> App::parseCommandLine(int argc, const char* const* argv, AppO
                if (!size)
                    throw CLI::ValidationError("--screensize",
                                               "expected WIDTHxHEIGHT, e.g. 1920x1080");
-               options.windowWidth = size->first;
-               options.windowHeight = size->second;
+               options.windowSize = glm::ivec2(size->first, size->second);
            },
-           "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+           "Window size in pixels, WIDTHxHEIGHT (default: as last set in the game, else 1280x720)")
         ->type_name("WxH");
     cli.add_option(
         "--screenshot", options.screenshot,

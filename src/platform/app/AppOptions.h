@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,7 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     /// Windowed runs: the window's size and mode (unset: as the settings say), a PNG of the last
     /// frame, and a scene to open at once.
-    int windowWidth = 1280;
-    int windowHeight = 720;
+    std::optional<glm::ivec2> windowSize;
     std::optional<bool> fullscreen;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;

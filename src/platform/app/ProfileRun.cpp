@@ -68,7 +68,8 @@ Screen openScreen(const AppOptions& options) {
     Screen screen;
     if (options.headless) return screen;
     std::string whyNot;
-    screen.window = Window::open("Mudhaul", {options.windowWidth, options.windowHeight}, whyNot);
+    screen.window =
+        Window::open("Mudhaul", options.windowSize.value_or(glm::ivec2(1280, 720)), whyNot);
     if (!screen.window) {
         Log::warning(whyNot + "; profiling headless.");
         return screen;

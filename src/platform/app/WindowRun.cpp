@@ -3,6 +3,7 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/DemoLoop.h"
 #include "platform/app/HeadlessRun.h"
+#include "platform/app/RunDisplay.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
@@ -37,8 +38,9 @@ void openSceneDirectly(Runtime& runtime, const std::string& name) {
 
 int runWindowed(const AppOptions& options, const Game& game) {
     std::string whyNot;
-    auto window = Window::open("Mudhaul", {options.windowWidth, options.windowHeight}, whyNot,
-                               options.screenshot.has_value());
+    // Opened before the saved settings are read; the first frame gives it their size.
+    auto window = Window::open("Mudhaul", options.windowSize.value_or(kScreenshotWindowSize),
+                               whyNot, options.screenshot.has_value());
     if (!window) {
         Log::warning(whyNot + "; running headless.");
         return runHeadless(options, game);
@@ -57,11 +59,8 @@ int runWindowed(const AppOptions& options, const Game& game) {
     }
 
     Runtime runtime(game, runtimeConfigFor(options));
-    // The runtime has read the saved settings; --fullscreen or --windowed wins for this run, and
-    // a screenshot keeps the size it asked for unless told otherwise.
-    GraphicsSettings& graphics = GraphicsSettings::current();
-    graphics.fullscreen = options.fullscreen.value_or(graphics.fullscreen && !options.screenshot);
-    if (graphics.fullscreen) window->setFullscreen(true);
+    // The runtime has read the saved settings; the command line wins over them for this run.
+    GraphicsSettings::current() = displayForRun(GraphicsSettings::current(), options);
     if (auto* house = dynamic_cast<HouseAdService*>(&AdService::current()))
         house->setOverlayDecorator(
             [&game](GameObject& overlay) { game.decorateHouseAdvert(overlay); });
@@ -77,6 +76,7 @@ int runWindowed(const AppOptions& options, const Game& game) {
     WindowInput input(*window);
     runtime.beforeFrame = [&](float) { input.poll(runtime.engine()); };
     DisplaySettingsSync displaySync;
+    displaySync.apply(*window, GraphicsSettings::current());
     runtime.engine().setRenderHook([&] {
         if (!window->minimized()) renderer->render(runtime.engine(), window->drawableSize());
     });

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include "platform/input/InputBindings.h"
+#include "platform/input/LastInputDevice.h"
 
 #include <algorithm>
 #include <array>
@@ -166,8 +167,13 @@ void Input::endTouch(long long id) {
     std::erase_if(state().touches, [id](const Touch& t) { return t.id == id; });
 }
 
+void Input::endAllTouches() {
+    state().touches.clear();
+}
+
 void Input::reset() {
     state() = InputState{};
+    LastInputDevice::use(InputDevice::Keyboard);
 }
 
 } // namespace mh

@@ -50,6 +50,8 @@ public:
     /// A finger came down or moved (`id` as the touch device numbers it), or was lifted.
     static void setTouch(long long id, glm::vec2 position);
     static void endTouch(long long id);
+    /// Lifts every finger (the window lost them, e.g. when it lost focus).
+    static void endAllTouches();
     static void reset();
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSize.h"
 
 #include <glm/vec2.hpp>
 
 namespace mh {
 
-/// Where the 1920×1080 canvas sits in a window: scaled by the smaller of the two factors so it
-/// keeps its aspect, and centred, leaving bars on the longer side. Window coordinates are pixels
+/// Where the canvas (as wide as CanvasSize says) sits in a window: scaled by the smaller of the
+/// two factors so it keeps its aspect, and centred, leaving bars on the longer side when the
+/// window's aspect is beyond what the canvas follows. Window coordinates are pixels
 /// from the top left (y down); canvas coordinates are units from the bottom left (y up).
 struct CanvasFit {
     /// Window pixels per canvas unit; 0 for an empty window.
@@ -17,7 +19,7 @@ struct CanvasFit {
     /// The canvas's height in its own units (the y flip pivots on it).
     float canvasHeight = Canvas::kReferenceResolution.y;
 
-    static CanvasFit fit(glm::vec2 windowSize, glm::vec2 reference = Canvas::kReferenceResolution);
+    static CanvasFit fit(glm::vec2 windowSize, glm::vec2 reference = CanvasSize::current());
     /// The identity placement for things laid out in window pixels with y up over a window of
     /// that height (immediate-mode labels).
     static CanvasFit pixels(float windowHeight);

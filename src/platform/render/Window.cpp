@@ -99,6 +99,18 @@ void Window::setFullscreen(bool on) {
                      (on ? "full screen" : "a window") + " (" + SDL_GetError() + ").");
 }
 
+void Window::setSize(glm::ivec2 size) {
+    SDL_SetWindowSize(parts_->window.get(), size.x, size.y);
+    SDL_SetWindowPosition(parts_->window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::setVsync(bool on) {
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0)
+        Log::warning(std::string("VSync cannot be switched ") + (on ? "on" : "off") + " (" +
+                     SDL_GetError() + ").");
+    vsync_ = SDL_GL_GetSwapInterval() != 0;
+}
+
 void Window::swap() {
     SDL_GL_SwapWindow(parts_->window.get());
 }

@@ -27,8 +27,12 @@ public:
     bool minimized() const;
     /// Fills the screen at the desktop's own resolution, or goes back to a window.
     void setFullscreen(bool on);
+    /// The size when not full screen, centred on the display again.
+    void setSize(glm::ivec2 size);
     /// Whether buffer swaps wait for the display (else the frame loop paces itself).
     bool vsync() const { return vsync_; }
+    /// Asks swaps to wait for the display or not; vsync() says what the driver granted.
+    void setVsync(bool on);
     void swap();
     SDL_Window* handle() const;
 

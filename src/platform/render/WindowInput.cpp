@@ -2,8 +2,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/LastInputDevice.h"
 #include "platform/render/CanvasFit.h"
 #include "platform/render/Window.h"
+#include "platform/ui/CanvasSize.h"
 
 #include <SDL.h>
 
@@ -81,6 +83,8 @@ void WindowInput::poll(Engine& engine) {
     }
     SDL_Event e;
     SDL_PumpEvents();
+    // The screens lay themselves out for the window as it is now, resized or not.
+    CanvasSize::follow(glm::vec2(window_.size()));
     int buttonEdges = 0; // mouse buttons pressed or released in this frame
     while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         // A frame carries one press and one release per button: a second quick click waits in
@@ -88,6 +92,7 @@ void WindowInput::poll(Engine& engine) {
         if (e.type == SDL_MOUSEBUTTONDOWN)
             if (auto b = mouseButton(e.button.button); b && (buttonEdges & (1 << *b))) break;
         SDL_PollEvent(&e);
+        LastInputDevice::note(e);
         switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -169,7 +174,8 @@ void WindowInput::poll(Engine& engine) {
 void WindowInput::setPaused(Engine& engine, bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    // Keys released while the window was away would otherwise stay held.
+    // Keys and fingers lifted while the window was away would otherwise stay held: a pedal
+    // pressed by touch would drive on.
     if (paused) releaseAll();
     engine.setApplicationPaused(paused);
 }
@@ -181,6 +187,7 @@ void WindowInput::releaseAll() {
     for (int b = 0; b < 3; ++b)
         if (heldButtons_ & (1 << b)) Input::releaseMouseButton(b);
     heldButtons_ = 0;
+    Input::endAllTouches();
 }
 
 } // namespace mh

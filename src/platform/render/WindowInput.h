@@ -12,10 +12,11 @@ namespace mh {
 class Engine;
 class Window;
 
-/// Feeds the window's events to the game: keys by name, the mouse in canvas units (1920×1080,
-/// y up, so UI hit tests compare with RectTransform::canvasRect directly), mouse motion as the
+/// Feeds the window's events to the game: keys by name, the mouse in canvas units (y up, so UI
+/// hit tests compare with RectTransform::canvasRect directly), mouse motion as the
 /// "Mouse X"/"Mouse Y" axes, wheel notches as "Mouse ScrollWheel", cursor lock, and focus
 /// changes as the engine's application pause; fingers as touches, gamepads through Gamepads.
+/// Each poll lays the canvases out for the window's size and notes the device in use.
 class WindowInput {
 public:
     /// Mouse axes per pixel of motion, the sensitivity players know from desktop games.

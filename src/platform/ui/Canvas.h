@@ -6,10 +6,10 @@
 
 namespace mh {
 
-/// Root of a UI tree, laid out at the reference resolution; the window fits that rectangle into
-/// itself, keeping its aspect. Canvas units put the origin at the bottom left, y up, and the
-/// pointer (Input::mousePosition) arrives in the same units. One shown canvas per frame feeds
-/// the pointer to the UI (see UiInput).
+/// Root of a UI tree, laid out at CanvasSize (the reference resolution's height, as wide as the
+/// window's aspect asks); the window fits that rectangle into itself. Canvas units put the origin
+/// at the bottom left, y up, and the pointer (Input::mousePosition) arrives in the same units. One
+/// shown canvas per frame feeds the pointer to the UI (see UiInput).
 class Canvas : public Behaviour {
     MH_COMPONENT(Canvas)
 

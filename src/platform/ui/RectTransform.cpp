@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSize.h"
 
 #include <glm/common.hpp>
 
@@ -12,7 +13,7 @@ UiRect UiRect::intersect(const UiRect& other) const {
 }
 
 UiLayout RectTransform::rootLayout() {
-    constexpr glm::vec2 size = Canvas::kReferenceResolution;
+    const glm::vec2 size = CanvasSize::current();
     return {{{0.0f, 0.0f}, size}, {1.0f, 1.0f}, size};
 }
 

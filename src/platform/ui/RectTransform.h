@@ -47,7 +47,7 @@ class RectTransform : public Component {
     UiLayout layout() const;
     /// This element's layout inside a parent laid out as `parent`.
     UiLayout layoutIn(const UiLayout& parent) const;
-    /// The layout of a canvas: the reference rectangle.
+    /// The layout of a canvas: the whole canvas, as wide as CanvasSize says.
     static UiLayout rootLayout();
     /// Stretches over the whole parent.
     void stretch();

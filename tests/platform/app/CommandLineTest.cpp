@@ -90,8 +90,7 @@ TEST(CommandLineTest, OptionsLandWhereTheRunReadsThem) {
     Parsed p = parse({"--size", "800x600", "--fullscreen", "--no-sound", "--seed", "7",
                       "--time-source", "https://a.example/", "--time-source", "http://b.example/"});
     ASSERT_FALSE(p.status.has_value()) << p.err;
-    EXPECT_EQ(p.options.windowWidth, 800);
-    EXPECT_EQ(p.options.windowHeight, 600);
+    EXPECT_EQ(p.options.windowSize, std::optional<glm::ivec2>(glm::ivec2(800, 600)));
     EXPECT_EQ(p.options.fullscreen, std::optional<bool>(true));
     EXPECT_TRUE(p.options.noSound);
     EXPECT_EQ(p.options.seed, std::optional<std::uint32_t>(7));

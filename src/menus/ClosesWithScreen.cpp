@@ -1,0 +1,11 @@
+#include "menus/ClosesWithScreen.h"
+
+#include "platform/core/GameObject.h"
+
+namespace mh {
+
+void ClosesWithScreen::onDestroy() {
+    if (GameObject* go = panel.get()) go->setActive(false);
+}
+
+} // namespace mh
