@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShippedTrucks.h"
 #include "scenes/UiBuilders.h"
 #include "state/Loading.h"
 #include "state/LoadingBar.h"
@@ -21,6 +22,7 @@ void buildLoadingScene(Scene& scene) {
     bar.getComponent<Image>()->fillAmount = 0.0f;
     loader.Bar = bar.getComponent<Image>();
     loader.Rider = uib::image(canvas, "Rider", "truck_0", {-500, -100}, {128, 80});
+    loader.truckPictures = shippedTrucks().count();
     loader.Tip = uib::text(canvas, "Tip", "", {0, -330}, {1500, 160}, 40, uib::tone::muted)
                      .getComponent<Text>();
     loader.tips = {

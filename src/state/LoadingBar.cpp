@@ -3,9 +3,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/store/Prefs.h"
 #include "state/Loading.h"
+#include "state/PrefKeys.h"
 
 #include <algorithm>
+#include <string>
 
 namespace mh {
 
@@ -20,6 +23,10 @@ void LoadingBar::start() {
     // track), so a scripted run does not change with the tips.
     static std::size_t nextTip = 0;
     if (Tip && !tips.empty()) Tip->text = tips[nextTip++ % tips.size()];
+    const int chosen = Prefs::getInt(prefkeys::CurrentVehicle);
+    if (Image* picture = Rider ? Rider->getComponent<Image>() : nullptr;
+        picture && chosen >= 0 && chosen < truckPictures)
+        picture->sprite = "truck_" + std::to_string(chosen);
 }
 
 void LoadingBar::update() {

@@ -20,6 +20,9 @@ class LoadingBar : public Behaviour {
     Ref<Image> Bar;
     /// Moved along the bar with its fill; optional.
     Ref<GameObject> Rider;
+    /// How many trucks have a picture "truck_<n>": the rider wears the chosen truck's when
+    /// there is one, else keeps its own.
+    int truckPictures = 0;
     Ref<Text> Tip;
     std::vector<std::string> tips;
     /// How long the loader waits once the target is ready (the loader's own wait).

@@ -1,15 +1,15 @@
-#include "menus/TruckLineup.h"
-
 #include "FrontEndFixture.h"
+#include "menus/TruckLineup.h"
 #include "menus/vehicleSelection.h"
+#include "platform/ui/Image.h"
 #include "state/PrefKeys.h"
 
 namespace mh::test {
 namespace {
 
-// The shop's row of truck pictures follows the truck on show and the trucks owned, and a card
-// clicked puts its truck on show as the arrows would.
-class TruckLineupTest : public FrontEndFixture {
+// The trucks' pictures: the shop's row follows the truck on show and the trucks owned, a card
+// clicked puts its truck on show as the arrows would, and the loader carries the chosen truck.
+class TruckPicturesTest : public FrontEndFixture {
 protected:
     void openShop() {
         open("TruckSelection");
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(TruckLineupTest, FramesTheTruckOnShowAndDimsTheOnesNotOwned) {
+TEST_F(TruckPicturesTest, FramesTheTruckOnShowAndDimsTheOnesNotOwned) {
     Prefs::setInt(prefkeys::BusStatus.withSuffix("3"), 1);
     openShop();
     ASSERT_EQ(lineup().Cards.size(), shop().Allbus.size());
@@ -45,7 +45,7 @@ TEST_F(TruckLineupTest, FramesTheTruckOnShowAndDimsTheOnesNotOwned) {
     EXPECT_EQ(row(), "o*-o-o");
 }
 
-TEST_F(TruckLineupTest, ACardClickedShowsItsTruckWithItsButtons) {
+TEST_F(TruckPicturesTest, ACardClickedShowsItsTruckWithItsButtons) {
     openShop();
     click("Truck4");
     EXPECT_EQ(shop().busSelector, 3);
@@ -64,6 +64,24 @@ TEST_F(TruckLineupTest, ACardClickedShowsItsTruckWithItsButtons) {
         EXPECT_TRUE(lineup().handlers().call(lineup(), "ShowTruck", HandlerArg(bad)));
     EXPECT_EQ(shop().busSelector, 0);
     EXPECT_TRUE(log.contains("The shop has no truck 5 to show."));
+}
+
+TEST_F(TruckPicturesTest, TheLoaderCarriesTheChosenTruck) {
+    Prefs::setInt(prefkeys::BusStatus.withSuffix("3"), 1);
+    openShop();
+    click("Truck3");
+    click("SelBtn");
+    frames(1);
+    ASSERT_EQ(scene(), "Loading");
+    EXPECT_EQ(component<Image>("Rider")->sprite, "truck_2");
+
+    // A stored number no truck has keeps the loader's own picture.
+    for (int stored : {-1, 5}) {
+        Prefs::setInt(prefkeys::CurrentVehicle, stored);
+        open("Loading");
+        frames(1);
+        EXPECT_EQ(component<Image>("Rider")->sprite, "truck_0") << stored;
+    }
 }
 
 } // namespace
