@@ -159,29 +159,34 @@ RgbaImage downsample(const Big& big) {
                                       std::size_t(x * kSupersample + sx)];
             sum /= float(kSupersample * kSupersample);
             unsigned char* out = &image.pixels[(std::size_t(y) * kWidth + x) * 4];
+            auto byte = [](float v) {
+                return static_cast<unsigned char>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f));
+            };
             for (int k = 0; k < 3; ++k)
-                out[k] = sum.a > 0.0f ? (unsigned char)std::clamp(sum[k] / sum.a * 255.0f + 0.5f,
-                                                                  0.0f, 255.0f)
-                                      : 0;
-            out[3] = (unsigned char)std::clamp(sum.a * 255.0f + 0.5f, 0.0f, 255.0f);
+                out[k] = sum.a > 0.0f ? byte(sum[k] / sum.a) : 0;
+            out[3] = byte(sum.a);
         }
     image.flipRows();
     return image;
 }
 
-/// Draws one view into an offscreen colour and depth buffer cleared to transparent.
+/// Draws one view into an offscreen colour and depth picture cleared to transparent; nothing
+/// when the driver cannot make one.
 std::vector<unsigned char> draw(InstancedMeshRenderer& meshes, const SceneView& view) {
     const int w = Big::kW, h = Big::kH;
-    GLuint framebuffer = 0, buffers[2] = {0, 0};
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(2, buffers);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    auto attach = [&](GLint format, GLenum layout, GLenum type, GLenum attachment) {
+        gl::Texture texture = gl::makeTexture();
+        glBindTexture(GL_TEXTURE_2D, texture.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, layout, type, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.get(), 0);
+        return texture;
+    };
+    const gl::Framebuffer framebuffer = gl::makeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.get());
+    const gl::Texture colour = attach(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_COLOR_ATTACHMENT0);
+    const gl::Texture depth =
+        attach(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_DEPTH_ATTACHMENT);
+    glBindTexture(GL_TEXTURE_2D, 0);
     std::vector<unsigned char> pixels;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         glViewport(0, 0, w, h);
@@ -193,8 +198,6 @@ std::vector<unsigned char> draw(InstancedMeshRenderer& meshes, const SceneView& 
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteRenderbuffers(2, buffers);
-    glDeleteFramebuffers(1, &framebuffer);
     return pixels;
 }
 
