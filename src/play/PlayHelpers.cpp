@@ -1,5 +1,7 @@
 #include "play/PlayHelpers.h"
 
+#include "play/BurstPool.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
@@ -25,11 +27,7 @@ void setFrozen(GameObject* body, bool frozen) {
 
 GameObject* spawn(const Ref<GameObject>& original, const glm::vec3& position,
                   const glm::quat& rotation) {
-    GameObject* source = original.get();
-    if (!source) return nullptr;
-    GameObject& copy = Engine::current().instantiate(*source, position, rotation);
-    if (!copy.activeSelf()) copy.setActive(true);
-    return &copy;
+    return BurstPool::show(original, position, rotation);
 }
 
 GameObject* findLiving(std::string_view name) {

@@ -41,7 +41,8 @@ void placeAt(GameObject& object, const GameObject& point);
 /// Freezing: the body's rigid body turns kinematic, so physics no longer moves it.
 void setFrozen(GameObject* body, bool frozen);
 
-/// A shown copy of the template at the world pose, or nullptr without a template.
+/// A shown copy of the template at the world pose, or nullptr without a template; a spent copy
+/// of the same template is shown again rather than a new one made.
 GameObject* spawn(const Ref<GameObject>& original, const glm::vec3& position,
                   const glm::quat& rotation);
 

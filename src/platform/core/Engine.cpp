@@ -52,11 +52,18 @@ void markTree(GameObject& go, std::vector<GameObject*>& out) {
         markTree(*child, out);
 }
 
+/// Versions are drawn from one sequence, so a list gathered in one engine never matches another.
+std::uint64_t nextStructureVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 Engine::Engine(const SceneRegistry& registry)
     : registry_(registry), activeScene_(std::make_unique<Scene>("")),
-      persistentScene_(std::make_unique<Scene>("Persistent")) {
+      persistentScene_(std::make_unique<Scene>("Persistent")),
+      structureVersion_(nextStructureVersion()) {
     activeScene_->live_ = true;
     persistentScene_->live_ = true;
     currentEngine() = this;
@@ -80,6 +87,11 @@ int Engine::guiPass() {
 }
 
 // --- The frame --------------------------------------------------------------------------
+
+void Engine::markStructureChanged() {
+    walkListDirty_ = true;
+    structureVersion_ = nextStructureVersion();
+}
 
 const std::vector<Ref<Behaviour>>& Engine::walkList() {
     // Never rebuilt under a running walk: what hooks create joins at the next walk.
@@ -194,7 +206,7 @@ bool Engine::loadSceneNow(const std::string& name) {
     sceneChanging.invoke(name);
     destroyScene(*activeScene_);
     activeScene_ = std::make_unique<Scene>(name);
-    walkListDirty_ = true;
+    markStructureChanged();
     Depth hooks(hookDepth_);
     (*builder)(*activeScene_);
     activeScene_->live_ = true;
@@ -212,14 +224,16 @@ void Engine::destroyScene(Scene& scene) {
     Depth hooks(hookDepth_);
     for (auto& root : scene.roots())
         sleep(*root);
-    std::vector<GameObject*> all;
+    const std::size_t base = treeStack_.size();
     for (auto& root : scene.roots())
-        markTree(*root, all);
-    for (auto* go : all)
-        for (auto& c : go->components())
+        markTree(*root, treeStack_);
+    const std::size_t end = treeStack_.size();
+    for (std::size_t i = base; i < end; ++i)
+        for (auto& c : treeStack_[i]->components())
             if (Behaviour* b = c->asBehaviour(); b && b->awoken_) b->onDestroy();
+    treeStack_.resize(base);
     scene.roots_.clear();
-    walkListDirty_ = true;
+    markStructureChanged();
 }
 
 // --- Objects ----------------------------------------------------------------------------
@@ -238,7 +252,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
     } else {
         activeScene_->adoptRoot(std::move(copy));
     }
-    walkListDirty_ = true;
+    markStructureChanged();
     if (ref.scene() && ref.scene()->live() && ref.activeInHierarchy()) wake(ref);
     return ref;
 }
@@ -255,7 +269,7 @@ GameObject& Engine::instantiate(const GameObject& original, const glm::vec3& pos
         activeScene_->adoptRoot(std::move(copy));
     }
     ref.transform().setPositionAndRotation(position, rotation);
-    walkListDirty_ = true;
+    markStructureChanged();
     if (ref.scene() && ref.scene()->live() && ref.activeInHierarchy()) wake(ref);
     return ref;
 }
@@ -266,10 +280,11 @@ void Engine::destroy(GameObject& object, float delay) {
         return;
     }
     if (object.markedForDestroy_) return;
-    std::vector<GameObject*> tree;
-    markTree(object, tree);
-    for (auto* go : tree)
-        go->markedForDestroy_ = true;
+    const std::size_t base = treeStack_.size();
+    markTree(object, treeStack_);
+    for (std::size_t i = base; i < treeStack_.size(); ++i)
+        treeStack_[i]->markedForDestroy_ = true;
+    treeStack_.resize(base);
     destroyQueue_.emplace_back(object);
 }
 
@@ -289,18 +304,20 @@ void Engine::destroyImmediate(GameObject& object) {
 void Engine::destroyNow(GameObject& object) {
     Depth hooks(hookDepth_);
     sleep(object);
-    std::vector<GameObject*> tree;
-    markTree(object, tree);
-    for (auto* go : tree)
-        for (auto& c : go->components())
+    const std::size_t base = treeStack_.size();
+    markTree(object, treeStack_);
+    const std::size_t end = treeStack_.size();
+    for (std::size_t i = base; i < end; ++i)
+        for (auto& c : treeStack_[i]->components())
             if (Behaviour* b = c->asBehaviour(); b && b->awoken_) b->onDestroy();
+    treeStack_.resize(base);
     if (GameObject* parent = object.parent()) {
         auto& siblings = parent->children_;
         std::erase_if(siblings, [&](auto& c) { return c.get() == &object; });
     } else if (Scene* scene = object.scene()) {
         scene->releaseRoot(object); // the returned owner ends here
     }
-    walkListDirty_ = true;
+    markStructureChanged();
 }
 
 void Engine::flushDestroys() {
@@ -309,10 +326,13 @@ void Engine::flushDestroys() {
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) {
         return !d.object || d.object->markedForDestroy();
     });
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto& ref : queue)
-        if (GameObject* go = ref.get()) destroyNow(*go);
+    if (flushing_) return; // a hook of the flush below asked: its objects wait for the next one
+    flushing_ = true;
+    destroying_.swap(destroyQueue_);
+    for (std::size_t i = 0; i < destroying_.size(); ++i)
+        if (GameObject* go = destroying_[i].get()) destroyNow(*go);
+    destroying_.clear();
+    flushing_ = false;
 }
 
 void Engine::markSurvivesSceneChange(GameObject& object) {
@@ -384,7 +404,7 @@ void Engine::wakeBehaviour(Behaviour& b) {
 
 void Engine::wake(GameObject& object) {
     if (!object.activeInHierarchy() || object.markedForDestroy()) return;
-    walkListDirty_ = true; // the walks leave hidden objects out
+    markStructureChanged(); // the walks leave hidden objects out
     Depth hooks(hookDepth_);
     // By index: awake may add components or children.
     for (std::size_t i = 0; i < object.components().size(); ++i)
@@ -392,15 +412,18 @@ void Engine::wake(GameObject& object) {
             wakeBehaviour(*b);
             if (!object.activeInHierarchy()) return;
         }
-    std::vector<Ref<GameObject>> children;
+    const std::size_t base = wakeStack_.size();
     for (auto& child : object.children())
-        children.emplace_back(child.get());
-    for (auto& child : children)
-        if (child && child->parent() == &object) wake(*child);
+        wakeStack_.emplace_back(child.get());
+    const std::size_t end = wakeStack_.size();
+    for (std::size_t i = base; i < end; ++i)
+        if (GameObject* child = wakeStack_[i].get(); child && child->parent() == &object)
+            wake(*child);
+    wakeStack_.resize(base);
 }
 
 void Engine::sleep(GameObject& object) {
-    walkListDirty_ = true;
+    markStructureChanged();
     Depth hooks(hookDepth_);
     for (std::size_t i = 0; i < object.components().size(); ++i)
         if (Behaviour* b = object.components()[i]->asBehaviour(); b && b->onEnableDelivered_) {
@@ -470,17 +493,18 @@ bool Engine::isInvoking(const Behaviour& target, const std::string& name) const 
 }
 
 void Engine::runDelayedCalls() {
-    std::vector<DelayedCall> due;
+    dueCalls_.clear();
     double now = Time::time() + 1e-6;
     for (auto& call : delayedCalls_)
-        if (call.target && call.due <= now) due.push_back(call);
+        if (call.target && call.due <= now) dueCalls_.push_back(std::move(call));
     std::erase_if(delayedCalls_, [now](const DelayedCall& c) { return !c.target || c.due <= now; });
-    std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+    // The sequence breaks ties, so the order is total and std::sort needs no buffer.
+    std::sort(dueCalls_.begin(), dueCalls_.end(), [](const DelayedCall& a, const DelayedCall& b) {
         return a.due < b.due || (a.due == b.due && a.sequence < b.sequence);
     });
-    for (auto& call : due)
-        if (Behaviour* b = call.target.get(); b && !b->gameObject().markedForDestroy())
-            b->handlers().call(*b, call.name);
+    for (std::size_t i = 0; i < dueCalls_.size(); ++i)
+        if (Behaviour* b = dueCalls_[i].target.get(); b && !b->gameObject().markedForDestroy())
+            b->handlers().call(*b, dueCalls_[i].name);
 }
 
 void Engine::startCoroutine(Behaviour& owner, Task task) {

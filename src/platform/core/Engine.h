@@ -7,6 +7,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Task.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,16 +90,21 @@ public:
     template <class T> std::vector<T*> findObjectsOfType(bool includeHidden = false) const {
         std::vector<T*> out;
         forEachObject(
-            [&](GameObject& go) {
-                for (auto* t : go.getComponents<T>())
-                    out.push_back(t);
+            [list = &out](GameObject& go) {
+                for (auto& c : go.components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) list->push_back(t);
             },
             includeHidden);
         return out;
     }
     template <class T> T* findObjectOfType(bool includeHidden = false) const {
-        auto all = findObjectsOfType<T>(includeHidden);
-        return all.empty() ? nullptr : all.front();
+        T* found = nullptr;
+        forEachObject(
+            [first = &found](GameObject& go) {
+                if (!*first) *first = go.getComponent<T>();
+            },
+            includeHidden);
+        return found;
     }
 
     // --- Delayed calls and timed steps ----------------------------------------------------
@@ -121,7 +127,10 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
     // --- Hook bookkeeping used by GameObject and Behaviour --------------------------------
-    void markStructureChanged() { walkListDirty_ = true; }
+    void markStructureChanged();
+    /// Changes whenever an object or a component is added, removed, shown or hidden (never the
+    /// same for two engines), so a list gathered from the shown tree stays good while it holds.
+    std::uint64_t structureVersion() const { return structureVersion_; }
     void wake(GameObject& object);
     void sleep(GameObject& object);
     void behaviourEnabledChanged(Behaviour& behaviour);
@@ -172,16 +181,26 @@ private:
 
     std::vector<Ref<Behaviour>> walkList_;
     bool walkListDirty_ = true;
+    std::uint64_t structureVersion_ = 0;
     /// Hooks and engine steps running now (awake, onDisable, trigger handlers, ...).
     int hookDepth_ = 0;
     /// Walks over walkList_ running now; the list is not rebuilt under them.
     int walkDepth_ = 0;
 
     std::vector<DelayedCall> delayedCalls_;
+    /// The calls due this frame, taken out of delayedCalls_ before they run.
+    std::vector<DelayedCall> dueCalls_;
     long invokeSequence_ = 0;
     std::vector<Coroutine> coroutines_;
     std::vector<Ref<GameObject>> destroyQueue_;
+    /// The queue being carried out; it swaps with destroyQueue_, so both keep their room.
+    std::vector<Ref<GameObject>> destroying_;
+    bool flushing_ = false;
     std::vector<DelayedDestroy> delayedDestroys_;
+    // Snapshots of subtrees that hooks may change while they run, stacked so that nested calls
+    // share one buffer and a steady frame allocates nothing.
+    std::vector<Ref<GameObject>> wakeStack_;
+    std::vector<GameObject*> treeStack_;
     /// After the hooks it connects to, so it leaves them before they go.
     std::unique_ptr<Attachment> physicsWorld_;
 };

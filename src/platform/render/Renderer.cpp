@@ -129,7 +129,7 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     auto view = SceneView::gather(engine, static_cast<float>(size.x) / static_cast<float>(size.y));
     // A camera shown before the 3D parts are built waits for them once.
-    if (view && !prepareAll()) view.reset();
+    if (view && !prepareAll()) view = nullptr;
     Color clear = view ? view->background : colors::black;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -174,7 +174,9 @@ void Renderer::addItem(const UiDrawItem& item, const CanvasFit& fit, int windowH
     }
     case UiDrawItem::Kind::Fan: {
         GLuint texture = item.sprite.empty() ? 0 : sprites_.texture(item.sprite);
-        std::vector<glm::vec2> points, uvs;
+        static std::vector<glm::vec2> points, uvs; // last fan's room, reused
+        points.clear();
+        uvs.clear();
         const glm::vec2 size = glm::max(item.rect.size(), glm::vec2(1e-6f));
         for (glm::vec2 p : item.fan) {
             points.push_back(fit.toWindow(p));
@@ -188,8 +190,8 @@ void Renderer::addItem(const UiDrawItem& item, const CanvasFit& fit, int windowH
     }
     if (!face_ || !atlasTexture_) return; // no font, or its atlas still baking
     const AtlasFace& face = item.typeface == Typeface::Display ? *displayFace_ : *face_;
-    const TextLayout& layout =
-        texts_.arrange(face, item.text, item.fontSize, item.rect.size(), item.alignment);
+    const TextLayout& layout = texts_.arrange(face, item.text, item.fontSize, item.rect.size(),
+                                              item.alignment, item.object);
     for (const auto& laid : layout.glyphs) {
         const TextLayout::Glyph g{laid.codepoint, laid.pen + item.rect.min};
         const AtlasGlyph* glyph = atlas_.find(face.face(), g.codepoint);

@@ -1,6 +1,7 @@
 #include "platform/render/SceneView.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/ShownComponents.h"
 #include "platform/core/Time.h"
 #include "platform/fx/ParticleCloud.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -48,14 +49,15 @@ const glm::mat4* bodyCorrection(const GameObject& go,
 
 } // namespace
 
-std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
-    const Camera* camera = engine.findObjectOfType<Camera>();
-    if (!camera) return std::nullopt;
-    SceneView v;
-    // Room for as much as last frame drew, so the lists do not grow step by step each frame.
-    static thread_local std::size_t lastMeshes = 0, lastInstances = 0;
-    v.meshes.reserve(lastMeshes);
-    v.instances.reserve(lastInstances);
+SceneView* SceneView::gather(const Engine& engine, float aspect) {
+    static thread_local ShownComponents<Camera> cameras;
+    const Camera* camera = cameras.first(engine);
+    if (!camera) return nullptr;
+    // Last frame's view, written over: its lists keep the room they grew to.
+    static thread_local SceneView v;
+    v.meshes.clear();
+    v.instances.clear();
+    v.lighting = {};
     // Moving bodies and a camera that follows them in physics ticks are drawn between their
     // last two steps, so motion stays smooth at any frame rate; game logic sees step poses.
     const float fraction = Time::fixedStepFraction();
@@ -118,9 +120,7 @@ std::optional<SceneView> SceneView::gather(const Engine& engine, float aspect) {
             }
         },
         false);
-    lastMeshes = v.meshes.size();
-    lastInstances = v.instances.size();
-    return v;
+    return &v;
 }
 
 } // namespace mh

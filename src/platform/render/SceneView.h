@@ -6,7 +6,6 @@
 #include "platform/ui/Color.h"
 
 #include <glm/mat4x4.hpp>
-#include <optional>
 #include <vector>
 
 namespace mh {
@@ -33,9 +32,10 @@ struct SceneView {
     /// The sun, sky and fog; the world renderer fills it in before the 3D pass draws.
     WorldLighting lighting;
 
-    /// From the first shown camera, every shown mesh shape and file mesh; nothing when no camera is
-    /// shown. The camera looks along its +z with y up and x to the right of the picture.
-    static std::optional<SceneView> gather(const Engine& engine, float aspect);
+    /// From the first shown camera, every shown mesh shape and file mesh; nullptr when no camera
+    /// is shown. The camera looks along its +z with y up and x to the right of the picture. The
+    /// view is filled in place, its lists keeping their room, and stays good until the next call.
+    static SceneView* gather(const Engine& engine, float aspect);
 };
 
 } // namespace mh

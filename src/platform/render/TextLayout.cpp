@@ -9,9 +9,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 /// Tabs read as spaces; other control characters and unknown glyphs show as the replacement mark
 /// (or vanish when the font has none), so the layout never asks for a glyph it cannot draw.
-std::u32string drawable(const FontMetrics& font, std::u32string_view line) {
-    std::u32string out;
-    out.reserve(line.size());
+void appendDrawable(const FontMetrics& font, std::u32string_view line, std::u32string& out) {
     for (char32_t c : line) {
         if (c == U'\t') c = U' ';
         if (c == U'\r') continue;
@@ -21,7 +19,6 @@ std::u32string drawable(const FontMetrics& font, std::u32string_view line) {
         }
         out.push_back(c);
     }
-    return out;
 }
 
 std::u32string_view trimTrailingSpaces(std::u32string_view s) {
@@ -30,48 +27,55 @@ std::u32string_view trimTrailingSpaces(std::u32string_view s) {
     return s;
 }
 
-/// Greedy breaking: as many words as fit, a lone over-wide word split between characters.
-std::vector<std::u32string> breakParagraph(const FontMetrics& font, const std::u32string& text,
-                                           float size, float maxWidth) {
+/// A line as a stretch [begin, end) of the drawable text: every line is one, so breaking copies
+/// no characters.
+struct LineSpan {
+    std::size_t begin;
+    std::size_t end;
+};
+
+/// Greedy breaking of text[begin, end): as many words as fit, a lone over-wide word split between
+/// characters.
+void breakParagraph(const FontMetrics& font, std::u32string_view text, std::size_t begin,
+                    std::size_t end, float size, float maxWidth, std::vector<LineSpan>& lines) {
     constexpr float kSlack = 0.01f; // a line exactly as wide as the rect still fits
-    auto fits = [&](std::u32string_view s) {
-        return TextLayout::measure(font, trimTrailingSpaces(s), size) <= maxWidth + kSlack;
+    auto fits = [&](std::size_t from, std::size_t to) {
+        return TextLayout::measure(font, trimTrailingSpaces(text.substr(from, to - from)), size) <=
+               maxWidth + kSlack;
     };
-    std::vector<std::u32string> lines;
-    std::u32string line;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t wordStart = text.find_first_not_of(U' ', i);
-        if (wordStart == std::u32string::npos) {
-            line += text.substr(i);
+    // The line so far is text[lineStart, i): words join it while they fit.
+    std::size_t lineStart = begin;
+    std::size_t i = begin;
+    while (i < end) {
+        std::size_t wordStart = i;
+        while (wordStart < end && text[wordStart] == U' ')
+            ++wordStart;
+        if (wordStart == end) {
+            i = end;
             break;
         }
-        std::size_t wordEnd = std::min(text.find(U' ', wordStart), text.size());
-        std::u32string candidate = line + text.substr(i, wordEnd - i);
-        if (fits(candidate)) {
-            line = std::move(candidate);
+        std::size_t wordEnd = wordStart;
+        while (wordEnd < end && text[wordEnd] != U' ')
+            ++wordEnd;
+        if (fits(lineStart, wordEnd)) {
             i = wordEnd;
             continue;
         }
-        if (!trimTrailingSpaces(line).empty()) {
-            lines.push_back(std::move(line));
-            line.clear();
-            i = wordStart; // the spaces at a break are dropped
+        if (!trimTrailingSpaces(text.substr(lineStart, i - lineStart)).empty()) {
+            lines.push_back({lineStart, i});
+            lineStart = i = wordStart; // the spaces at a break are dropped
             continue;
         }
         // The word alone is too wide: split it, at least one character a line.
-        line.clear();
-        for (std::size_t k = wordStart; k < wordEnd; ++k) {
-            if (!line.empty() && !fits(line + text[k])) {
-                lines.push_back(std::move(line));
-                line.clear();
+        lineStart = wordStart;
+        for (std::size_t k = wordStart; k < wordEnd; ++k)
+            if (k > lineStart && !fits(lineStart, k + 1)) {
+                lines.push_back({lineStart, k});
+                lineStart = k;
             }
-            line.push_back(text[k]);
-        }
         i = wordEnd;
     }
-    lines.push_back(std::move(line));
-    return lines;
+    lines.push_back({lineStart, i});
 }
 
 } // namespace
@@ -91,22 +95,35 @@ float TextLayout::measure(const FontMetrics& font, std::u32string_view line, flo
 TextLayout TextLayout::arrange(const FontMetrics& font, std::string_view utf8, float fontSize,
                                const UiRect& rect, TextAlignment alignment, bool wrap) {
     TextLayout out;
+    arrangeInto(out, font, utf8, fontSize, rect, alignment, wrap);
+    return out;
+}
+
+void TextLayout::arrangeInto(TextLayout& out, const FontMetrics& font, std::string_view utf8,
+                             float fontSize, const UiRect& rect, TextAlignment alignment,
+                             bool wrap) {
+    out.glyphs.clear();
+    out.lineWidths.clear();
     out.fontSize = fontSize;
-    if (fontSize <= 0.0f) return out;
-    std::u32string all = decodeUtf8(utf8);
-    std::vector<std::u32string> lines;
+    if (fontSize <= 0.0f) return;
+    // Kept from call to call: once they have grown to the longest text, a layout allocates only
+    // when its own lists must grow.
+    static thread_local std::u32string all;
+    static thread_local std::u32string chars;
+    static thread_local std::vector<LineSpan> lines;
+    decodeUtf8(utf8, all);
+    chars.clear();
+    lines.clear();
     const float maxWidth = rect.size().x;
     std::size_t start = 0;
     while (start <= all.size()) {
         std::size_t end = std::min(all.find(U'\n', start), all.size());
-        std::u32string paragraph =
-            drawable(font, std::u32string_view(all).substr(start, end - start));
-        if (wrap && maxWidth > 0.0f) {
-            for (auto& l : breakParagraph(font, paragraph, fontSize, maxWidth))
-                lines.push_back(std::move(l));
-        } else {
-            lines.push_back(std::move(paragraph));
-        }
+        const std::size_t begin = chars.size();
+        appendDrawable(font, std::u32string_view(all).substr(start, end - start), chars);
+        if (wrap && maxWidth > 0.0f)
+            breakParagraph(font, chars, begin, chars.size(), fontSize, maxWidth, lines);
+        else
+            lines.push_back({begin, chars.size()});
         start = end + 1;
     }
 
@@ -120,8 +137,9 @@ TextLayout TextLayout::arrange(const FontMetrics& font, std::string_view utf8, f
                            : rect.min.y + blockHeight;
     float baseline = top - font.ascent() * fontSize;
 
-    for (const auto& line : lines) {
-        std::u32string_view visible = trimTrailingSpaces(line);
+    for (const LineSpan& line : lines) {
+        std::u32string_view visible =
+            trimTrailingSpaces(std::u32string_view(chars).substr(line.begin, line.end - line.begin));
         float width = measure(font, visible, fontSize);
         out.lineWidths.push_back(width);
         float x = column == 0   ? rect.min.x
@@ -136,7 +154,6 @@ TextLayout TextLayout::arrange(const FontMetrics& font, std::string_view utf8, f
         }
         baseline -= lineHeight;
     }
-    return out;
 }
 
 } // namespace mh

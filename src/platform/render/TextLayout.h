@@ -30,6 +30,11 @@ struct TextLayout {
     /// vertically, as labels that grow do.
     static TextLayout arrange(const FontMetrics& font, std::string_view utf8, float fontSize,
                               const UiRect& rect, TextAlignment alignment, bool wrap = true);
+    /// The same into `out`, whose lists keep their room: laying out a changed text again
+    /// allocates nothing once they are long enough.
+    static void arrangeInto(TextLayout& out, const FontMetrics& font, std::string_view utf8,
+                            float fontSize, const UiRect& rect, TextAlignment alignment,
+                            bool wrap = true);
 };
 
 } // namespace mh

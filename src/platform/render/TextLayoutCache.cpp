@@ -14,16 +14,22 @@ std::uint64_t mix(std::uint64_t seed, std::uint64_t value) {
 
 const TextLayout& TextLayoutCache::arrange(const FontMetrics& font, std::string_view text,
                                            float fontSize, glm::vec2 boxSize,
-                                           TextAlignment alignment) {
-    std::uint64_t key = std::hash<std::string_view>{}(text);
-    key = mix(key, reinterpret_cast<std::uintptr_t>(&font));
-    key = mix(key, std::bit_cast<std::uint32_t>(fontSize));
-    key = mix(key, std::bit_cast<std::uint32_t>(boxSize.x));
-    key = mix(key, std::bit_cast<std::uint32_t>(boxSize.y));
-    key = mix(key, static_cast<std::uint64_t>(alignment));
+                                           TextAlignment alignment, const void* owner) {
+    std::uint64_t key;
+    if (owner) {
+        key = mix(reinterpret_cast<std::uintptr_t>(owner), reinterpret_cast<std::uintptr_t>(&font));
+    } else {
+        key = std::hash<std::string_view>{}(text);
+        key = mix(key, reinterpret_cast<std::uintptr_t>(&font));
+        key = mix(key, std::bit_cast<std::uint32_t>(fontSize));
+        key = mix(key, std::bit_cast<std::uint32_t>(boxSize.x));
+        key = mix(key, std::bit_cast<std::uint32_t>(boxSize.y));
+        key = mix(key, static_cast<std::uint64_t>(alignment));
+    }
     Entry& e = entries_[key];
     e.lastUsed = frame_;
-    // A different text under the same key (a hash collision) takes the place over.
+    // A changed text of the same owner, or a different one under the same key (a hash
+    // collision), takes the place over, into the room of the old one.
     if (e.font == &font && e.fontSize == fontSize && e.boxSize == boxSize &&
         e.alignment == alignment && e.text == text)
         return e.layout;
@@ -32,7 +38,7 @@ const TextLayout& TextLayoutCache::arrange(const FontMetrics& font, std::string_
     e.fontSize = fontSize;
     e.boxSize = boxSize;
     e.alignment = alignment;
-    e.layout = TextLayout::arrange(font, text, fontSize, {{0.0f, 0.0f}, boxSize}, alignment);
+    TextLayout::arrangeInto(e.layout, font, text, fontSize, {{0.0f, 0.0f}, boxSize}, alignment);
     ++made_;
     return e.layout;
 }

@@ -18,8 +18,12 @@ public:
     /// Frames a layout is kept without being asked for (a panel shown again soon finds it).
     static constexpr std::uint64_t kKeptFrames = 120;
 
+    /// `owner` is the element the text belongs to: its one entry is laid out again in place when
+    /// the text changes, so a clock ticking every frame makes no new entries. Without an owner
+    /// the entry is found by the text itself.
     const TextLayout& arrange(const FontMetrics& font, std::string_view text, float fontSize,
-                              glm::vec2 boxSize, TextAlignment alignment);
+                              glm::vec2 boxSize, TextAlignment alignment,
+                              const void* owner = nullptr);
     /// Ends a frame: forgets the layouts that have not been asked for in a while.
     void endFrame();
 

@@ -2,9 +2,9 @@
 
 namespace mh {
 
-std::u32string decodeUtf8(std::string_view text) {
+void decodeUtf8(std::string_view text, std::u32string& out) {
     constexpr char32_t kReplacement = 0xFFFD;
-    std::u32string out;
+    out.clear();
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -40,6 +40,11 @@ std::u32string decodeUtf8(std::string_view text) {
         out.push_back(c);
         i += extra + 1;
     }
+}
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string out;
+    decodeUtf8(text, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UiTree.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/ShownComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -40,13 +41,12 @@ void collect(std::vector<UiElement>& out) {
     out.clear();
     Engine* engine = Engine::tryCurrent();
     if (!engine) return;
+    // Found again only when objects come, go, show or hide; sorted each call, as a canvas may
+    // change its order any time.
+    static ShownComponents<Canvas> shown;
     static std::vector<Canvas*> canvases;
-    canvases.clear();
-    engine->forEachObject(
-        [list = &canvases](GameObject& go) {
-            if (auto* c = go.getComponent<Canvas>()) list->push_back(c);
-        },
-        false);
+    const std::vector<Canvas*>& found = shown.of(*engine);
+    canvases.assign(found.begin(), found.end());
     // Insertion sort: stable like the scene order it keeps among equals, and, unlike
     // std::stable_sort, it needs no buffer.
     for (std::size_t i = 1; i < canvases.size(); ++i)
