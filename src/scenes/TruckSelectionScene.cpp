@@ -70,8 +70,7 @@ void buildTruckSelectionScene(Scene& scene) {
     cash.addComponent<CoinBalanceLabel>().label = shop.TotalCash;
 
     // The card of the truck on show, right of it.
-    GameObject& card =
-        uib::onSide(uib::panel(canvas, "SpecSheet", {480, 60}, {500, 520}, uib::tone::panel));
+    GameObject& card = uib::panel(canvas, "SpecSheet", {480, 60}, {500, 520}, uib::tone::panel);
     auto& sheet = card.addComponent<TruckSpecSheet>();
     sheet.shop = &shop;
     sheet.Name = uib::title(card, "Name", "", {0, 200}, {460, 90}, 72, uib::tone::accent)

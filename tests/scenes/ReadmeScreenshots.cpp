@@ -1,9 +1,13 @@
 // Draws the pictures the README shows, from this build, when MUDHAUL_README_SHOTS names a
 // folder; tools/readme-screenshots.sh runs it under Xvfb. Without the variable it draws nothing.
+// MUDHAUL_README_SIZE (WIDTHxHEIGHT, default 1280x720) draws them for another window, the
+// screens laid out for it as a player's window lays them out.
 #include "menus/FrontEndFixture.h"
+#include "platform/app/OptionChecks.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/ui/CanvasSize.h"
 #include "play/TimeManager.h"
 #include "rewards/RewardSettings.h"
 #include "state/PrefKeys.h"
@@ -21,9 +25,13 @@ protected:
         const char* dir = std::getenv("MUDHAUL_README_SHOTS");
         if (!dir || !*dir) GTEST_SKIP() << "set MUDHAUL_README_SHOTS to a folder to draw into";
         folder = dir;
+        glm::ivec2 size{1280, 720};
+        if (const char* asked = std::getenv("MUDHAUL_README_SIZE"))
+            if (auto parsed = parseWindowSize(asked)) size = {parsed->first, parsed->second};
         std::string whyNot;
-        window = Window::open("README", {1280, 720}, whyNot, true);
+        window = Window::open("README", size, whyNot, true);
         if (!window) GTEST_SKIP() << whyNot;
+        CanvasSize::follow(glm::vec2(window->size()));
         RendererConfig config;
         config.dataDirectory = AssetPaths::dataDirectory();
         renderer = Renderer::create(config);
@@ -31,6 +39,7 @@ protected:
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
+        CanvasSize::reset();
         renderer.reset();
         window.reset();
     }
@@ -58,7 +67,7 @@ TEST_F(ReadmeScreenshots, TheScreensAPlayerMeets) {
     click("reward");
     simulate(3.0);
     shoot("rewards");
-    click("buttonCloseWindow"); // the panel outlives the menu
+    click("buttonCloseWindow");
 
     open("TruckSelection");
     simulate(2.0);
