@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/RectTransform.h"
 #include "state/Loading.h"
 #include "state/PrefKeys.h"
 
