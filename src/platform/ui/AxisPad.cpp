@@ -28,4 +28,9 @@ void AxisPad::onDisable() {
     holding_ = false;
 }
 
+void AxisPad::onApplicationPause(bool paused) {
+    // The window lost its fingers: let go before the next physics step reads the axis.
+    if (paused) onDisable();
+}
+
 } // namespace mh

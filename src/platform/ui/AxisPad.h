@@ -16,6 +16,7 @@ class AxisPad : public Behaviour {
 
     void update() override;
     void onDisable() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     bool holding_ = false;

@@ -1,6 +1,13 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowInput.h"
+#include "platform/ui/AxisPad.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 #include <SDL.h>
@@ -17,7 +24,20 @@ protected:
         window = Window::open("focus", {640, 360}, whyNot);
         if (!window) GTEST_SKIP() << whyNot;
         input = std::make_unique<WindowInput>(*window);
-        loadScene("S", [](Scene&) {});
+        // A gas pedal over the whole right half of the screen.
+        loadScene("S", [](Scene& s) {
+            GameObject& canvas = s.createObject("Canvas");
+            canvas.addComponent<Canvas>();
+            canvas.addComponent<RectTransform>();
+            GameObject& gas = canvas.addChild("Accelerate");
+            auto& rt = gas.addComponent<RectTransform>();
+            rt.anchorMin = {0.5f, 0.0f};
+            rt.anchorMax = {1.0f, 1.0f};
+            rt.sizeDelta = {0.0f, 0.0f};
+            gas.addComponent<Image>();
+            gas.addComponent<Button>();
+            gas.addComponent<AxisPad>().axis = "Vertical";
+        });
         Input::reset();
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); // the window's own opening events
@@ -66,15 +86,20 @@ protected:
 TEST_F(WindowFocusTest, LosingFocusLetsGoOfFingersAndKeysSoNoPedalStaysHeld) {
     finger(SDL_FINGERDOWN, 1, 0.9f, 0.9f); // a thumb on the gas
     finger(SDL_FINGERDOWN, 2, 0.1f, 0.9f); // and one steering
-    key(SDL_KEYDOWN, SDL_SCANCODE_W);
+    key(SDL_KEYDOWN, SDL_SCANCODE_SPACE); // and the handbrake
     frame();
+    frame(); // the pads read the fingers in their update
     ASSERT_EQ(Input::touches().size(), 2u);
-    ASSERT_TRUE(Input::getKey("W"));
+    ASSERT_TRUE(Input::getKey("Space"));
+    ASSERT_EQ(Input::getAxisRaw("Vertical"), 1.0f);
 
     windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    frame();
+    input->poll(*engine);
     EXPECT_TRUE(Input::touches().empty());
-    EXPECT_FALSE(Input::getKey("W"));
+    EXPECT_EQ(Input::getAxisRaw("Vertical"), 0.0f); // before any physics step reads it
+    Input::beginFrame(kStep);
+    engine->frame(kStep);
+    EXPECT_FALSE(Input::getKey("Space"));
 
     // Back in focus, a new touch counts as before.
     windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
