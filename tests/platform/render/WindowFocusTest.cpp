@@ -86,7 +86,7 @@ protected:
 TEST_F(WindowFocusTest, LosingFocusLetsGoOfFingersAndKeysSoNoPedalStaysHeld) {
     finger(SDL_FINGERDOWN, 1, 0.9f, 0.9f); // a thumb on the gas
     finger(SDL_FINGERDOWN, 2, 0.1f, 0.9f); // and one steering
-    key(SDL_KEYDOWN, SDL_SCANCODE_SPACE); // and the handbrake
+    key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);  // and the handbrake
     frame();
     frame(); // the pads read the fingers in their update
     ASSERT_EQ(Input::touches().size(), 2u);
