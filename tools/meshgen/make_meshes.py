@@ -402,6 +402,42 @@ def rock(rng):
     return m
 
 
+# Far versions: the same shapes in a fraction of the triangles, drawn where a prop covers only a
+# few pixels. Same outline and colours, so the switch is not seen.
+
+
+def tree_pine_far(rng):
+    m = Mesh()
+    m.revolve([(0, 0.28, BARK), (2.2, 0.2, BARK)], 4, lambda i: BARK, caps=False)
+    greens = [rgb(0.16, 0.36, 0.18), rgb(0.19, 0.41, 0.2), rgb(0.22, 0.46, 0.22)]
+    for i, (y, r, hgt) in enumerate([(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
+        col = greens[i]
+        m.revolve([(y, r, col), (y + hgt, 0.0, col)], 5, lambda k: col)
+    return m
+
+
+def tree_round_far(rng):
+    m = Mesh()
+    m.revolve([(0, 0.3, BARK), (2.6, 0.22, BARK)], 4, lambda i: BARK, caps=False)
+    green = rgb(0.28, 0.5, 0.2)
+    m.blob((0, 3.6, 0), 1.8, green, rng, squash=0.85, detail=0)
+    m.blob((0.9, 3.2, 0.4), 1.2, shade(green, 1.1), rng, detail=0)
+    m.blob((-0.7, 3.4, -0.6), 1.25, shade(green, 0.92), rng, detail=0)
+    return m
+
+
+def bush_far(rng):
+    m = Mesh()
+    m.blob((0.05, 0.5, 0.0), 1.0, rgb(0.3, 0.46, 0.2), rng, squash=0.65, detail=0)
+    return m
+
+
+def rock_far(rng):
+    m = Mesh()
+    m.blob((0, 0.35, 0), 1.0, ROCK, rng, squash=0.7, jitter=0.2, detail=0, vary=0.12)
+    return m
+
+
 def grass_tuft(rng):
     m = Mesh()
     for i in range(7):
@@ -689,7 +725,8 @@ def main():
         meshes["truck%d_trim" % i] = trim
     meshes["wheel"] = wheel()
     scenery = {"tree_pine": tree_pine, "tree_round": tree_round, "bush": bush, "rock": rock,
-               "grass_tuft": grass_tuft, "spray": spray}
+               "grass_tuft": grass_tuft, "spray": spray, "tree_pine_far": tree_pine_far,
+               "tree_round_far": tree_round_far, "bush_far": bush_far, "rock_far": rock_far}
     for name, make in scenery.items():
         meshes[name] = make(random.Random(name))  # seeded by name: the same mesh every run
     meshes.update({"log": log(), "fence": fence(), "ramp": ramp(), "coin": coin(),

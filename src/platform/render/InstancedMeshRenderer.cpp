@@ -79,8 +79,7 @@ std::optional<InstancedMeshRenderer> InstancedMeshRenderer::create() {
 }
 
 InstancedMeshRenderer::InstancedMeshRenderer(ShaderProgram program, ShaderProgram casters)
-    : program_(std::move(program)), casters_(std::move(casters)),
-      instanceBuffer_(gl::makeBuffer()) {
+    : program_(std::move(program)), casters_(std::move(casters)) {
     casterViewProjection_ = casters_.uniform("uViewProjection");
     u_.viewProjection = program_.uniform("uViewProjection");
     u_.light = WorldLighting::Uniforms::of(program_);
@@ -151,25 +150,26 @@ InstancedMeshRenderer::GpuMesh& InstancedMeshRenderer::gpuMesh(int id, const Mes
     return gpu;
 }
 
-bool InstancedMeshRenderer::uploadInstances() {
+bool InstancedMeshRenderer::uploadInstances(InstanceBuffer& target) {
     const auto& instances = batches_.instances();
     if (instances.empty()) return false;
     using I = MeshBatchList::InstanceData;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
-    if (instances.size() > instanceCapacity_) {
-        instanceCapacity_ = instances.size() + instances.size() / 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(I)),
-                     nullptr, GL_STREAM_DRAW);
-    }
+    glBindBuffer(GL_ARRAY_BUFFER, target.buffer.get());
+    if (instances.size() > target.capacity)
+        target.capacity = instances.size() + instances.size() / 2;
+    // Fresh storage each frame: last frame's may still be read by the GPU.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(target.capacity * sizeof(I)), nullptr,
+                 GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(I)),
                     instances.data());
     return true;
 }
 
-void InstancedMeshRenderer::bindBatch(const GpuMesh& gpu, const MeshBatchList::Batch& batch) {
+void InstancedMeshRenderer::bindBatch(const GpuMesh& gpu, const MeshBatchList::Batch& batch,
+                                      GLuint instances) {
     using I = MeshBatchList::InstanceData;
     glBindVertexArray(gpu.vao.get());
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     const std::size_t base = batch.first * sizeof(I);
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(
@@ -187,20 +187,22 @@ void InstancedMeshRenderer::drawCasters(const SceneView& view,
         meshes_.clear();
         libraryGeneration_ = library.generation();
     }
-    // What the sun sees near the camera; the camera's own pass sorts its copies again.
+    // What the sun sees near the camera; the camera's own pass sorts its copies again. Small
+    // props cast only close by, where their shadows are more than a few texels.
     MeshBatchList::Limits limits;
     limits.eye = view.eye;
     limits.maxDistance = std::min(view.farClip, GraphicsSettings::current().drawDistance);
+    limits.sizeFactor = 60.0f;
     batches_.build(view.instances, library, ViewFrustum::fromViewProjection(lightViewProjection),
                    limits);
-    if (!uploadInstances()) return;
+    if (!uploadInstances(sunInstances_)) return;
     glUseProgram(casters_.id());
     glUniformMatrix4fv(casterViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     for (const MeshBatchList::Batch& batch : batches_.batches()) {
         const MeshData* mesh = library.mesh(batch.mesh);
         if (!mesh) continue;
         GpuMesh& gpu = gpuMesh(batch.mesh, *mesh);
-        bindBatch(gpu, batch);
+        bindBatch(gpu, batch, sunInstances_.buffer.get());
         for (const GpuPart& part : gpu.parts)
             glDrawElementsInstanced(
                 GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
@@ -224,7 +226,7 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
     limits.maxDistance = std::min(view.farClip, GraphicsSettings::current().drawDistance);
     batches_.build(view.instances, library, ViewFrustum::fromViewProjection(viewProjection),
                    limits);
-    if (!uploadInstances()) return;
+    if (!uploadInstances(cameraInstances_)) return;
 
     glUseProgram(program_.id());
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -244,7 +246,7 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
         GpuMesh& gpu = gpuMesh(batch.mesh, *mesh);
         // Outward faces turn clockwise on screen under the left-handed view.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        bindBatch(gpu, batch);
+        bindBatch(gpu, batch, cameraInstances_.buffer.get());
         for (const GpuPart& part : gpu.parts) {
             glUniform4fv(u_.baseColor, 1, glm::value_ptr(part.baseColor));
             glUniform1i(u_.useTexture, part.texture >= 0 ? 1 : 0);

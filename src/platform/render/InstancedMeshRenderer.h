@@ -55,10 +55,16 @@ private:
     };
 
     InstancedMeshRenderer(ShaderProgram program, ShaderProgram casters);
-    /// The batches' copies into the instance buffer; false when there are none.
-    bool uploadInstances();
+    /// Copies for one pass. Each pass has a buffer of its own, so filling the camera's does not
+    /// wait for the GPU to finish drawing the sun's.
+    struct InstanceBuffer {
+        gl::Buffer buffer = gl::makeBuffer();
+        std::size_t capacity = 0;
+    };
+    /// The batches' copies into `target`; false when there are none.
+    bool uploadInstances(InstanceBuffer& target);
     /// Points the per-copy attributes of the mesh's vertex array at the batch.
-    void bindBatch(const GpuMesh& gpu, const MeshBatchList::Batch& batch);
+    void bindBatch(const GpuMesh& gpu, const MeshBatchList::Batch& batch, GLuint instances);
     GpuMesh& gpuMesh(int id, const MeshData& mesh);
     void upload(GpuMesh& gpu, const MeshData& mesh);
 
@@ -66,8 +72,7 @@ private:
     ShaderProgram casters_;
     GLint casterViewProjection_ = -1;
     Uniforms u_{};
-    gl::Buffer instanceBuffer_;
-    std::size_t instanceCapacity_ = 0;
+    InstanceBuffer cameraInstances_, sunInstances_;
     std::vector<GpuMesh> meshes_;
     int libraryGeneration_ = -1;
     MeshBatchList batches_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
 namespace mh {
@@ -26,9 +27,14 @@ void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLib
         const glm::vec3 center = glm::vec3(c.model * glm::vec4(mesh->boundsCenter(), 1.0f));
         const float radius = mesh->boundsRadius() * scale;
         const float distance = glm::length(center - limits.eye) - radius;
-        if (distance > limits.maxDistance || distance > radius * limits.sizeFactor) continue;
+        const float vanish = radius * limits.sizeFactor;
+        if (distance > limits.maxDistance || distance > vanish) continue;
         if (!frustum.intersectsSphere(center, radius)) continue;
-        kept_.push_back({static_cast<std::uint32_t>(c.mesh) * 2u + (det < 0.0f ? 1u : 0u), i});
+        const int drawn =
+            distance > radius * limits.farFactor ? library.farVersion(c.mesh) : c.mesh;
+        const float shrink = std::min(1.0f, 4.0f * (vanish - distance) / vanish);
+        kept_.push_back(
+            {static_cast<std::uint32_t>(drawn) * 2u + (det < 0.0f ? 1u : 0u), i, shrink});
     }
     // Copies of one mesh keep scene order, so a frame draws as the last one did; the index
     // breaks ties instead of a stable sort, which would want a scratch buffer each frame.
@@ -41,7 +47,9 @@ void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLib
             batches_.push_back({static_cast<int>(k.key / 2), (k.key & 1u) != 0,
                                 static_cast<std::uint32_t>(instances_.size()), 0});
         const MeshInstance& c = copies[k.copy];
-        instances_.push_back({c.model, glm::vec4(c.tint.r, c.tint.g, c.tint.b, c.tint.a)});
+        const glm::mat4 model =
+            k.shrink < 1.0f ? glm::scale(c.model, glm::vec3(k.shrink)) : c.model;
+        instances_.push_back({model, glm::vec4(c.tint.r, c.tint.g, c.tint.b, c.tint.a)});
         ++batches_.back().count;
     }
 }

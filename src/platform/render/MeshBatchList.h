@@ -37,9 +37,13 @@ public:
         glm::vec3 eye{0.0f};
         /// Nothing further than this is drawn.
         float maxDistance = 1000.0f;
-        /// Copies further than their radius times this are under about a pixel at 720 lines
-        /// and a 60 degree view; they are left out.
-        float sizeFactor = 500.0f;
+        /// Copies further than their radius times this are left out: at 300 they are about two
+        /// pixels across at 720 lines and a 60 degree view. Over the last quarter of the way
+        /// there they shrink into their own origin (the ground, for scenery), so none pops.
+        float sizeFactor = 300.0f;
+        /// Copies further than their radius times this draw their mesh's far version: under
+        /// about ten pixels across, where its fewer faces are not seen.
+        float farFactor = 60.0f;
     };
 
     /// Keeps the copies whose bounding sphere is in the frustum and near enough; drops unknown
@@ -52,8 +56,9 @@ public:
 
 private:
     struct Kept {
-        std::uint32_t key; // mesh id * 2 + mirrored
+        std::uint32_t key; // drawn mesh id * 2 + mirrored
         std::uint32_t copy;
+        float shrink; // its scale, 1 until it nears its vanishing distance
     };
     std::vector<Kept> kept_;
     std::vector<Batch> batches_;

@@ -19,6 +19,7 @@ MeshLibrary::MeshLibrary() {
 void MeshLibrary::setDirectory(std::filesystem::path directory) {
     directory_ = std::move(directory);
     meshes_.clear();
+    far_.clear();
     ids_.clear();
     ++generation_;
 }
@@ -26,6 +27,7 @@ void MeshLibrary::setDirectory(std::filesystem::path directory) {
 int MeshLibrary::add(std::string name, MeshData mesh) {
     const int id = static_cast<int>(meshes_.size());
     meshes_.push_back(std::make_unique<MeshData>(std::move(mesh)));
+    far_.push_back(id);
     ids_[std::move(name)] = id;
     return id;
 }
@@ -42,12 +44,29 @@ int MeshLibrary::find(std::string_view name) {
         if (auto mesh = GltfLoader::load(file, why)) {
             id = static_cast<int>(meshes_.size());
             meshes_.push_back(std::make_unique<MeshData>(std::move(*mesh)));
+            far_.push_back(id);
         } else {
             Log::error("The mesh " + file.string() + " cannot be used: " + why + ".");
         }
     }
-    ids_.emplace(std::move(key), id);
+    ids_.emplace(key, id);
+    // Most meshes have no far version; only one that is there is read (and may fail loudly).
+    std::error_code error;
+    if (id != kMissing && std::filesystem::exists(directory_ / (key + "_far.glb"), error)) {
+        const int far = find(key + "_far");
+        if (far != kMissing) setFarVersion(id, far);
+    }
     return id;
+}
+
+int MeshLibrary::farVersion(int id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= far_.size()) return id;
+    return far_[static_cast<std::size_t>(id)];
+}
+
+void MeshLibrary::setFarVersion(int id, int far) {
+    if (!mesh(id) || !mesh(far)) return;
+    far_[static_cast<std::size_t>(id)] = far;
 }
 
 const MeshData* MeshLibrary::mesh(int id) const {

@@ -26,6 +26,11 @@ public:
     int add(std::string name, MeshData mesh);
     /// The mesh of an id from find() or add(); nullptr for any other number.
     const MeshData* mesh(int id) const;
+    /// The cheaper mesh drawn for `id` far away: data/meshes/<name>_far.glb, read with the mesh
+    /// when it is there; otherwise `id` itself.
+    int farVersion(int id) const;
+    /// Makes `far` the far version of `id` (both ids known here); for meshes made in code.
+    void setFarVersion(int id, int far);
     std::size_t size() const { return meshes_.size(); }
     /// Changes whenever ids are forgotten, so holders of an old id look it up again.
     int generation() const { return generation_; }
@@ -39,6 +44,7 @@ private:
     std::filesystem::path directory_;
     int generation_ = 0;
     std::vector<std::unique_ptr<MeshData>> meshes_;
+    std::vector<int> far_;                     // per id: its far version's id
     std::unordered_map<std::string, int> ids_; // kMissing for names that failed
 };
 

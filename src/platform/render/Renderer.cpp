@@ -135,8 +135,11 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (view) {
-        world_->drawBefore(*view, *scene_, *meshes_, size);
-        meshes_->draw(*view); // before the solids, whose see-through ones blend over all
+        world_->prepare(*view, *scene_, *meshes_, size);
+        // Near things first, so what they hide is not shaded; the solids last, whose see-through
+        // ones blend over all.
+        meshes_->draw(*view);
+        world_->drawGround(*view);
         scene_->draw(*view);
         world_->drawAfter(*view);
     }

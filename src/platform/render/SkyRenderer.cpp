@@ -70,13 +70,16 @@ void SkyRenderer::draw(const glm::mat4& viewProjection, const glm::vec3& eye,
     glUniform3fv(u_.skyColor, 1, glm::value_ptr(l.skyColor));
     glUniform3fv(u_.horizonColor, 1, glm::value_ptr(l.horizonColor));
     glUniform3fv(u_.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: only the pixels nothing has covered are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glUseProgram(0);
 }

@@ -14,7 +14,8 @@ class SkyRenderer {
 public:
     static std::optional<SkyRenderer> create();
 
-    /// Fills the bound framebuffer's colour; depth is left alone.
+    /// Fills the bound framebuffer's colour where the depth is still clear, so it is best drawn
+    /// after the opaque world; depth is left alone.
     void draw(const glm::mat4& viewProjection, const glm::vec3& eye, const WorldLighting& lighting);
 
 private:

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace mh {
 
@@ -46,7 +48,8 @@ private:
     gl::Texture materials_;
     gl::Texture wear_;
     const TerrainWear* wearSource_ = nullptr;
-    std::array<std::size_t, TerrainMesh::kLevels> levelOffset_{}; // bytes into indices_
+    std::array<std::size_t, TerrainMesh::kLevels> levelOffset_{};     // bytes into indices_
+    std::vector<std::pair<float, const TerrainMesh::Chunk*>> inView_; // this frame's, by distance
 };
 
 } // namespace mh

@@ -14,23 +14,23 @@ namespace mh {
 
 std::optional<WorldRenderer> WorldRenderer::create(const TerrainTextures& pictures) {
     auto sky = SkyRenderer::create();
-    auto terrain = TerrainRenderer::create(pictures);
+    auto ground = TerrainRenderer::create(pictures);
     auto water = WaterRenderer::create(pictures);
     auto shadows = ShadowMap::create();
-    if (!sky || !terrain || !water || !shadows) return std::nullopt; // the errors are logged
-    return WorldRenderer(std::move(*sky), std::move(*terrain), std::move(*water),
+    if (!sky || !ground || !water || !shadows) return std::nullopt; // the errors are logged
+    return WorldRenderer(std::move(*sky), std::move(*ground), std::move(*water),
                          std::move(*shadows));
 }
 
-WorldRenderer::WorldRenderer(SkyRenderer sky, TerrainRenderer terrain, WaterRenderer water,
+WorldRenderer::WorldRenderer(SkyRenderer sky, TerrainRenderer ground, WaterRenderer water,
                              ShadowMap shadows)
-    : sky_(std::move(sky)), terrain_(std::move(terrain)), water_(std::move(water)),
+    : sky_(std::move(sky)), ground_(std::move(ground)), water_(std::move(water)),
       shadows_(std::move(shadows)) {}
 
-void WorldRenderer::drawBefore(SceneView& view, const SceneRenderer& solids,
-                               InstancedMeshRenderer& meshes, glm::ivec2 windowSize) {
-    Terrain* terrain = Terrain::shown.get();
-    map_ = terrain ? terrain->map : nullptr;
+void WorldRenderer::prepare(SceneView& view, const SceneRenderer& solids,
+                            InstancedMeshRenderer& meshes, glm::ivec2 windowSize) {
+    terrain_ = Terrain::shown.get();
+    map_ = terrain_ ? terrain_->map : nullptr;
     if (!map_) {
         view.lighting = WorldLighting{};
         view.lighting.horizonColor = glm::vec3(view.background);
@@ -42,7 +42,6 @@ void WorldRenderer::drawBefore(SceneView& view, const SceneRenderer& solids,
     // The haze closes in before the drawing stops.
     view.lighting.fogDistance =
         std::clamp(settings.drawDistance * 0.6f, 10.0f, view.lighting.fogDistance);
-    const glm::mat4 viewProjection = view.projection * view.view;
     if (const int size = settings.shadowMapSize(); size > 0) {
         view.lighting.shadowMatrix =
             shadows_.begin(view.view, view.projection, view.lighting.toSun, size);
@@ -51,9 +50,14 @@ void WorldRenderer::drawBefore(SceneView& view, const SceneRenderer& solids,
         shadows_.end(windowSize.x, windowSize.y);
         view.lighting.shadowTexture = shadows_.texture();
     }
+}
+
+void WorldRenderer::drawGround(const SceneView& view) {
+    if (!map_) return;
+    const glm::mat4 viewProjection = view.projection * view.view;
+    ground_.draw(map_, terrain_->wear(), viewProjection, view.eye,
+                 std::min(GraphicsSettings::current().drawDistance, view.farClip), view.lighting);
     sky_.draw(viewProjection, view.eye, view.lighting);
-    terrain_.draw(map_, terrain->wear(), viewProjection, view.eye,
-                  std::min(settings.drawDistance, view.farClip), view.lighting);
 }
 
 void WorldRenderer::drawAfter(const SceneView& view) {

@@ -13,6 +13,7 @@ namespace mh {
 
 class InstancedMeshRenderer;
 class SceneRenderer;
+class Terrain;
 struct SceneView;
 
 /// The world around the scene's objects: sky, the sun's shadows, the ground and its water,
@@ -23,21 +24,25 @@ public:
     /// The world's renderer over the ground's detail pictures; nothing when a shader fails.
     static std::optional<WorldRenderer> create(const TerrainTextures& pictures);
 
-    /// Before the objects: fills the view's light, draws the sky, the shadow casters (solids
-    /// and file meshes) into the sun's map and the ground. Leaves the window's framebuffer bound.
-    void drawBefore(SceneView& view, const SceneRenderer& solids, InstancedMeshRenderer& meshes,
-                    glm::ivec2 windowSize);
+    /// Before anything is drawn: fills the view's light and draws the shadow casters (solids
+    /// and file meshes) into the sun's map. Leaves the window's framebuffer bound.
+    void prepare(SceneView& view, const SceneRenderer& solids, InstancedMeshRenderer& meshes,
+                 glm::ivec2 windowSize);
+    /// After the opaque meshes, so the ground under them is not shaded for nothing: the ground,
+    /// then the sky where neither covers it.
+    void drawGround(const SceneView& view);
     /// After the objects: the water over them.
     void drawAfter(const SceneView& view);
 
 private:
-    WorldRenderer(SkyRenderer sky, TerrainRenderer terrain, WaterRenderer water, ShadowMap shadows);
+    WorldRenderer(SkyRenderer sky, TerrainRenderer ground, WaterRenderer water, ShadowMap shadows);
 
     SkyRenderer sky_;
-    TerrainRenderer terrain_;
+    TerrainRenderer ground_;
     WaterRenderer water_;
     ShadowMap shadows_;
-    std::shared_ptr<const TerrainMap> map_; // the scene's, for this frame
+    Terrain* terrain_ = nullptr; // the scene's shown one, for this frame
+    std::shared_ptr<const TerrainMap> map_;
 };
 
 } // namespace mh

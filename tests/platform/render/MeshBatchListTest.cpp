@@ -50,7 +50,8 @@ protected:
 TEST_F(MeshBatchListTest, AllCopiesOfAMeshGoTogetherInOneBatch) {
     std::vector<MeshInstance> copies;
     for (int i = 0; i < 300; ++i)
-        copies.push_back(at(i % 3 == 0 ? bush : rock, {float(i % 20) - 10.0f, 0, 20.0f + i}));
+        copies.push_back(
+            at(i % 3 == 0 ? bush : rock, {float(i % 20) - 10.0f, 0, 20.0f + 0.5f * float(i)}));
     list.build(copies, library, frustum, {});
     ASSERT_EQ(list.batches().size(), 2u);
     EXPECT_EQ(list.batches()[0].mesh, rock);
@@ -99,6 +100,44 @@ TEST_F(MeshBatchListTest, LeavesOutWhatCannotBeSeen) {
         list.build({c.copy}, library, frustum, {});
         EXPECT_EQ(list.instances().size(), c.kept ? 1u : 0u) << c.what;
     }
+}
+
+TEST_F(MeshBatchListTest, FarCopiesDrawTheFarVersionAndShrinkBeforeTheyVanish) {
+    const int rockFar = library.add("rock_far", cube());
+    library.setFarVersion(rock, rockFar);
+    MeshBatchList::Limits limits;
+    limits.farFactor = 50.0f;
+    limits.sizeFactor = 200.0f;
+    // The cube's radius is about 0.87 m: far from 43 m, gone from 173 m, shrinking from 130 m.
+    struct Case {
+        float z;
+        int mesh;
+        float scale;
+    };
+    const Case cases[] = {{20, rock, 1.0f}, {100, rockFar, 1.0f}, {160, rockFar, 0.3f}};
+    for (const Case& c : cases) {
+        list.build({at(rock, {0, 0, c.z}), at(bush, {0, 0, c.z})}, library, frustum, limits);
+        ASSERT_EQ(list.batches().size(), 2u) << c.z;
+        EXPECT_EQ(list.batches()[c.mesh == rock ? 0 : 1].mesh, c.mesh) << c.z;
+        // A mesh without a far version keeps its own.
+        EXPECT_EQ(list.batches()[c.mesh == rock ? 1 : 0].mesh, bush) << c.z;
+        const glm::mat4& model = list.instances()[0].model;
+        EXPECT_NEAR(glm::length(glm::vec3(model[1])), c.scale, 0.05f) << c.z;
+        EXPECT_FLOAT_EQ(model[3].z, c.z) << "shrinks about its own origin";
+    }
+}
+
+TEST(MeshLibraryTest, ShippedSceneryComesWithFarVersions) {
+    MeshLibrary& library = MeshLibrary::shared();
+    for (const char* name : {"tree_pine", "tree_round", "bush", "rock"}) {
+        const int id = library.find(name);
+        const int far = library.farVersion(id);
+        ASSERT_NE(far, id) << name;
+        EXPECT_EQ(far, library.find(std::string(name) + "_far"));
+        EXPECT_LT(library.mesh(far)->indices.size(), library.mesh(id)->indices.size() / 2) << name;
+    }
+    const int coin = library.find("coin");
+    EXPECT_EQ(library.farVersion(coin), coin);
 }
 
 TEST(MeshLibraryTest, AMeshThatCannotBeReadLogsOnceAndDrawsNothing) {
