@@ -61,36 +61,46 @@ TerrainMesh TerrainMesh::build(const TerrainMap& map) {
     mesh.chunksZ = (cellsZ + kChunkCells - 1) / kChunkCells;
     mesh.chunkSize = float(kChunkCells) * std::max(map.spacing().x, map.spacing().y);
     // Deep enough to close the gap a coarser neighbour leaves on steep ground.
-    const float skirt = 2.0f + mesh.chunkSize * 0.15f;
-    mesh.vertices.reserve(std::size_t(mesh.chunksX * mesh.chunksZ) * kVerticesPerChunk);
+    mesh.skirtDepth = 2.0f + mesh.chunkSize * 0.15f;
+    mesh.chunks.reserve(std::size_t(mesh.chunksX * mesh.chunksZ));
     for (int cz = 0; cz < mesh.chunksZ; ++cz)
         for (int cx = 0; cx < mesh.chunksX; ++cx) {
-            Chunk chunk{int(mesh.vertices.size()), glm::vec3(1e30f), glm::vec3(-1e30f)};
-            const int x0 = cx * kChunkCells, z0 = cz * kChunkCells;
-            auto at = [&](int x, int z) {
-                const int ix = std::min(x0 + x, cellsX), iz = std::min(z0 + z, cellsZ);
-                return Vertex{map.samplePosition(ix, iz), packNormal(map.sampleNormal(ix, iz))};
-            };
+            Chunk chunk{int(mesh.chunks.size()) * kVerticesPerChunk, glm::vec3(1e30f),
+                        glm::vec3(-1e30f)};
             for (int z = 0; z < kSide; ++z)
                 for (int x = 0; x < kSide; ++x) {
-                    Vertex v = at(x, z);
-                    chunk.boundsMin = glm::min(chunk.boundsMin, v.position);
-                    chunk.boundsMax = glm::max(chunk.boundsMax, v.position);
-                    mesh.vertices.push_back(v);
+                    const glm::vec3 p = map.samplePosition(std::min(cx * kChunkCells + x, cellsX),
+                                                           std::min(cz * kChunkCells + z, cellsZ));
+                    chunk.boundsMin = glm::min(chunk.boundsMin, p);
+                    chunk.boundsMax = glm::max(chunk.boundsMax, p);
                 }
-            for (int e = 0; e < 4; ++e)
-                for (int k = 0; k < kSide; ++k) {
-                    auto [x, z] = edgeCell(e, k);
-                    Vertex v = at(x, z);
-                    v.position.y -= skirt;
-                    mesh.vertices.push_back(v);
-                }
-            chunk.boundsMin.y -= skirt;
+            chunk.boundsMin.y -= mesh.skirtDepth;
             mesh.chunks.push_back(chunk);
         }
     for (int l = 0; l < kLevels; ++l)
         mesh.indices[std::size_t(l)] = levelIndices(l);
     return mesh;
+}
+
+void TerrainMesh::chunkVertices(const TerrainMap& map, int chunk, std::vector<Vertex>& out) const {
+    out.clear();
+    out.reserve(kVerticesPerChunk);
+    const int cellsX = map.samplesX() - 1, cellsZ = map.samplesZ() - 1;
+    const int x0 = (chunk % chunksX) * kChunkCells, z0 = (chunk / chunksX) * kChunkCells;
+    auto at = [&](int x, int z) {
+        const int ix = std::min(x0 + x, cellsX), iz = std::min(z0 + z, cellsZ);
+        return Vertex{map.samplePosition(ix, iz), packNormal(map.sampleNormal(ix, iz))};
+    };
+    for (int z = 0; z < kSide; ++z)
+        for (int x = 0; x < kSide; ++x)
+            out.push_back(at(x, z));
+    for (int e = 0; e < 4; ++e)
+        for (int k = 0; k < kSide; ++k) {
+            auto [x, z] = edgeCell(e, k);
+            Vertex v = at(x, z);
+            v.position.y -= skirtDepth;
+            out.push_back(v);
+        }
 }
 
 int TerrainMesh::levelFor(float distance) const {

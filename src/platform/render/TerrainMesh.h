@@ -30,12 +30,16 @@ struct TerrainMesh {
 
     int chunksX = 0, chunksZ = 0;
     float chunkSize = 0.0f; // metres along the larger side of a chunk
-    std::vector<Vertex> vertices;
+    float skirtDepth = 0.0f;
     std::vector<Chunk> chunks;
     std::array<std::vector<std::uint32_t>, kLevels> indices; // per level, into one chunk
 
-    /// Samples past the map's far edges repeat the edge, giving flat slivers nobody sees.
+    /// The chunks and index lists. The vertices are made one chunk at a time by chunkVertices,
+    /// so the whole ground never sits in memory beside its GPU copy.
     static TerrainMesh build(const TerrainMap& map);
+    /// Chunk `chunk`'s kVerticesPerChunk vertices into `out` (replacing what it held). Samples
+    /// past the map's far edges repeat the edge, giving flat slivers nobody sees.
+    void chunkVertices(const TerrainMap& map, int chunk, std::vector<Vertex>& out) const;
     /// The detail level for a chunk whose nearest point is `distance` metres from the eye.
     int levelFor(float distance) const;
 };

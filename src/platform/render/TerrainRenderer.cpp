@@ -4,7 +4,6 @@
 #include "platform/terrain/TerrainMap.h"
 #include "platform/terrain/TerrainWear.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
@@ -116,8 +115,16 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     using V = TerrainMesh::Vertex;
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh_.vertices.size() * sizeof(V)),
-                 mesh_.vertices.data(), GL_STATIC_DRAW);
+    // Filled a chunk at a time: a CPU copy of the whole ground would double its memory at load.
+    constexpr GLsizeiptr kChunkBytes = TerrainMesh::kVerticesPerChunk * GLsizeiptr(sizeof(V));
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh_.chunks.size()) * kChunkBytes, nullptr,
+                 GL_STATIC_DRAW);
+    std::vector<V> chunkVertices;
+    for (std::size_t c = 0; c < mesh_.chunks.size(); ++c) {
+        mesh_.chunkVertices(*map, int(c), chunkVertices);
+        glBufferSubData(GL_ARRAY_BUFFER, GLsizeiptr(c) * kChunkBytes, kChunkBytes,
+                        chunkVertices.data());
+    }
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V),
                           reinterpret_cast<const void*>(offsetof(V, position)));
@@ -133,8 +140,6 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(std::uint32_t)),
                  all.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    // The vertices live on the GPU now; keep only the chunk bounds.
-    mesh_.vertices = {};
 
     materials_ = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, materials_.get());
@@ -202,23 +207,18 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     glDisable(GL_BLEND);
     glBindVertexArray(vao_.get());
     const Planes frustum(viewProjection);
-    inView_.clear();
     for (const TerrainMesh::Chunk& c : mesh_.chunks) {
         const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
         const float radius = glm::length(c.boundsMax - centre);
         if (!frustum.touchesSphere(centre, radius)) continue;
         const float distance =
             glm::length(glm::max(glm::max(c.boundsMin - eye, eye - c.boundsMax), glm::vec3(0)));
-        if (distance <= drawDistance) inView_.push_back({distance, &c});
-    }
-    // Nearest first: a hill hides the ground behind it before that is shaded.
-    std::sort(inView_.begin(), inView_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, c] : inView_) {
-        const auto level = std::size_t(mesh_.levelFor(distance));
-        glDrawElementsBaseVertex(
-            GL_TRIANGLES, GLsizei(mesh_.indices[level].size()), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(levelOffset_[level]), c->firstVertex);
+        if (distance > drawDistance) continue;
+        const int level = mesh_.levelFor(distance);
+        const auto& list = mesh_.indices[std::size_t(level)];
+        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(list.size()), GL_UNSIGNED_INT,
+                                 reinterpret_cast<const void*>(levelOffset_[std::size_t(level)]),
+                                 c.firstVertex);
     }
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE2);

@@ -20,19 +20,31 @@ TerrainMap hills() {
     return TerrainMap(s, 45, 38, heights, 1, 1, {255, 0, 0, 0});
 }
 
+/// Every chunk's vertices end to end, as the renderer lays them out in its buffer.
+std::vector<TerrainMesh::Vertex> allVertices(const TerrainMesh& mesh, const TerrainMap& map) {
+    std::vector<TerrainMesh::Vertex> all, chunk;
+    for (std::size_t c = 0; c < mesh.chunks.size(); ++c) {
+        EXPECT_EQ(mesh.chunks[c].firstVertex, int(all.size()));
+        mesh.chunkVertices(map, int(c), chunk);
+        EXPECT_EQ(chunk.size(), std::size_t(TerrainMesh::kVerticesPerChunk));
+        all.insert(all.end(), chunk.begin(), chunk.end());
+    }
+    return all;
+}
+
 /// The height of the drawn full-detail surface at x, z, found among the chunks' triangles.
-std::optional<float> drawnHeight(const TerrainMesh& mesh, float x, float z) {
+std::optional<float> drawnHeight(const TerrainMesh& mesh,
+                                 const std::vector<TerrainMesh::Vertex>& vertices, float x,
+                                 float z) {
     const auto& list = mesh.indices[0];
     for (const auto& chunk : mesh.chunks) {
         if (x < chunk.boundsMin.x || x > chunk.boundsMax.x || z < chunk.boundsMin.z ||
             z > chunk.boundsMax.z)
             continue;
         for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
-            const glm::vec3& a = mesh.vertices[std::size_t(chunk.firstVertex) + list[i]].position;
-            const glm::vec3& b =
-                mesh.vertices[std::size_t(chunk.firstVertex) + list[i + 1]].position;
-            const glm::vec3& c =
-                mesh.vertices[std::size_t(chunk.firstVertex) + list[i + 2]].position;
+            const glm::vec3& a = vertices[std::size_t(chunk.firstVertex) + list[i]].position;
+            const glm::vec3& b = vertices[std::size_t(chunk.firstVertex) + list[i + 1]].position;
+            const glm::vec3& c = vertices[std::size_t(chunk.firstVertex) + list[i + 2]].position;
             const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
             if (std::abs(area) < 1e-6f) continue; // skirts and the slivers past the edge
             const float u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / area;
@@ -49,11 +61,12 @@ TEST(TerrainMeshTest, FullDetailIsTheMapsOwnSurface) {
     const TerrainMesh mesh = TerrainMesh::build(map);
     EXPECT_EQ(mesh.chunksX, 2);
     EXPECT_EQ(mesh.chunksZ, 2);
+    const auto vertices = allVertices(mesh, map);
     std::mt19937 rng(9);
     std::uniform_real_distribution<float> x(100.1f, 187.9f), z(-39.9f, 70.9f);
     for (int i = 0; i < 150; ++i) {
         const float px = x(rng), pz = z(rng);
-        auto drawn = drawnHeight(mesh, px, pz);
+        auto drawn = drawnHeight(mesh, vertices, px, pz);
         ASSERT_TRUE(drawn) << px << ", " << pz;
         EXPECT_NEAR(*drawn, map.height(px, pz), 1e-3f) << px << ", " << pz;
     }
@@ -73,12 +86,12 @@ TEST(TerrainMeshTest, EveryLevelStaysInsideItsChunkAndHangsASkirt) {
         }
     }
     // The first skirt runs under the chunk's near edge, metres below it.
+    const auto vertices = allVertices(mesh, map);
     for (const auto& chunk : mesh.chunks)
         for (int k = 0; k <= TerrainMesh::kChunkCells; ++k) {
-            const glm::vec3 edge = mesh.vertices[std::size_t(chunk.firstVertex + k)].position;
+            const glm::vec3 edge = vertices[std::size_t(chunk.firstVertex + k)].position;
             const glm::vec3 skirt =
-                mesh.vertices[std::size_t(chunk.firstVertex + TerrainMesh::kGridVertices + k)]
-                    .position;
+                vertices[std::size_t(chunk.firstVertex + TerrainMesh::kGridVertices + k)].position;
             EXPECT_EQ(glm::vec2(skirt.x, skirt.z), glm::vec2(edge.x, edge.z));
             EXPECT_LT(skirt.y, edge.y - 2.0f);
         }
