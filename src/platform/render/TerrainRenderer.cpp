@@ -4,6 +4,7 @@
 #include "platform/terrain/TerrainMap.h"
 #include "platform/terrain/TerrainWear.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
@@ -207,18 +208,23 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     glDisable(GL_BLEND);
     glBindVertexArray(vao_.get());
     const Planes frustum(viewProjection);
+    inView_.clear();
     for (const TerrainMesh::Chunk& c : mesh_.chunks) {
         const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
         const float radius = glm::length(c.boundsMax - centre);
         if (!frustum.touchesSphere(centre, radius)) continue;
         const float distance =
             glm::length(glm::max(glm::max(c.boundsMin - eye, eye - c.boundsMax), glm::vec3(0)));
-        if (distance > drawDistance) continue;
-        const int level = mesh_.levelFor(distance);
-        const auto& list = mesh_.indices[std::size_t(level)];
-        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(list.size()), GL_UNSIGNED_INT,
-                                 reinterpret_cast<const void*>(levelOffset_[std::size_t(level)]),
-                                 c.firstVertex);
+        if (distance <= drawDistance) inView_.push_back({distance, &c});
+    }
+    // Nearest first: a hill hides the ground behind it before that is shaded.
+    std::sort(inView_.begin(), inView_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, c] : inView_) {
+        const auto level = std::size_t(mesh_.levelFor(distance));
+        glDrawElementsBaseVertex(
+            GL_TRIANGLES, GLsizei(mesh_.indices[level].size()), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(levelOffset_[level]), c->firstVertex);
     }
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE2);
