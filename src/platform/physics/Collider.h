@@ -7,6 +7,10 @@
 
 namespace mh {
 
+namespace physics {
+struct Entry;
+}
+
 /// Base of the collision shapes. A collider belongs to the nearest RigidBody on its own object
 /// or above it; without one it is static: code may move it, physics never does. A trigger has
 /// no surface: bodies pass through it and it raises the trigger-enter hook instead.
@@ -28,6 +32,18 @@ public:
 protected:
     Collider() = default;
     Collider(const Collider&) = default;
+
+private:
+    friend class PhysicsWorld;
+    /// The world's record this collider is built into (its own, or its body's), so hiding it
+    /// needs no search. A copy starts unbuilt.
+    struct BuiltInto {
+        physics::Entry* entry = nullptr;
+        BuiltInto() = default;
+        BuiltInto(const BuiltInto&) {}
+        BuiltInto& operator=(const BuiltInto&) { return *this; }
+    };
+    BuiltInto builtInto_;
 };
 
 } // namespace mh

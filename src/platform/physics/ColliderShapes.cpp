@@ -92,6 +92,24 @@ bool isConcave(const Collider& collider) {
            dynamic_cast<const TerrainCollider*>(&collider);
 }
 
+bool canReshape(const Collider& collider) {
+    return dynamic_cast<const BoxCollider*>(&collider) != nullptr;
+}
+
+bool reshape(const Collider& collider, const glm::vec3& scale, btCollisionShape& shape,
+             btTransform& local) {
+    auto* box = dynamic_cast<const BoxCollider*>(&collider);
+    if (!box || shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const glm::vec3 s = glm::abs(scale);
+    local = btTransform::getIdentity();
+    local.setOrigin(toBt(collider.center * s));
+    // The same box as makeShape's, built over the spare.
+    auto& boxShape = static_cast<btBoxShape&>(shape);
+    boxShape = btBoxShape(toBt(glm::abs(box->size) * 0.5f));
+    boxShape.setLocalScaling(toBt(s));
+    return true;
+}
+
 std::unique_ptr<btCollisionShape> makeShape(const Collider& collider, const glm::vec3& scale,
                                             Entry& entry, btTransform& local) {
     glm::vec3 s = glm::abs(scale);

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <unordered_set>
 
 namespace mh {
 
@@ -50,15 +49,41 @@ void removeFromWorld(btDiscreteDynamicsWorld& world, Entry& e) {
 void addToWorld(btDiscreteDynamicsWorld& world, Entry& e) {
     if (e.isBody()) {
         if (e.kinematic)
-            world.addRigidBody(e.rigid(), kKinematicGroup, kDynamicGroup);
+            world.addRigidBody(e.rigid(), kKinematicGroup, kDynamicGroup | kTriggerGroup);
         else
-            world.addRigidBody(e.rigid(), kDynamicGroup,
-                               int(btBroadphaseProxy::AllFilter) ^ kTriggerGroup);
+            world.addRigidBody(e.rigid(), kDynamicGroup, int(btBroadphaseProxy::AllFilter));
     } else if (e.kind == EntryKind::Trigger) {
-        world.addCollisionObject(e.co.get(), kTriggerGroup, 0);
+        if (e.riding)
+            world.addCollisionObject(e.co.get(), kRidingTriggerGroup,
+                                     kDynamicGroup | kKinematicGroup | kStaticGroup |
+                                         kTriggerGroup);
+        else
+            world.addCollisionObject(e.co.get(), kStillTriggerGroup,
+                                     kDynamicGroup | kKinematicGroup | kRidingTriggerGroup);
     } else {
-        world.addCollisionObject(e.co.get(), kStaticGroup, kDynamicGroup);
+        world.addCollisionObject(e.co.get(), kStaticGroup, kDynamicGroup | kRidingTriggerGroup);
     }
+}
+
+/// Pairs with a trigger in them are ours to test (after the step, where things stand then);
+/// the simulation leaves them alone.
+void skipTriggerPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
+    if ((pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup) &
+        kTriggerGroup)
+        return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+bool sameColliders(const std::vector<Ref<Collider>>& a, const std::vector<Ref<Collider>>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](const Ref<Collider>& x, const Ref<Collider>& y) {
+                                                  return x.id() == y.id();
+                                              });
+}
+
+bool stillOrder(const std::pair<HandleId, Entry*>& a, const std::pair<HandleId, Entry*>& b) {
+    return a.first.packed() < b.first.packed();
 }
 
 btVector3 inertiaOf(Entry& e, float mass) {
@@ -100,13 +125,20 @@ PhysicsWorld::Impl::Impl() {
     // Only what moves gets its box refreshed each step: the rest stays in the broadphase's
     // static tree, which the step then leaves alone. Code that moves a static refreshes it.
     world.setForceUpdateAllAabbs(false);
+    broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&triggerPairs);
+    dispatcher.setNearCallback(skipTriggerPairs);
+    spares.reserve(kMaxSpares);
+    // Room for a busy scene's worth of meetings, so stepping allocates nothing.
+    overlaps.reserve(64);
+    overlapsNow.reserve(64);
+    entered.reserve(32);
+    dispatching.reserve(32);
 }
 
 PhysicsWorld::Impl::~Impl() {
     // Bullet's world walks its objects when it goes, so they leave it first.
-    for (auto& e : entries)
-        removeFromWorld(world, *e);
-    entries.clear();
+    while (!entries.empty())
+        removeEntry(*entries.back());
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
@@ -149,7 +181,7 @@ void PhysicsWorld::enroll(Collider& collider) {
     if (!engine) return;
     Impl& impl = *forEngine(*engine).impl_;
     impl.colliders.emplace_back(collider);
-    impl.topologyDirty = true;
+    impl.pending.emplace_back(collider);
 }
 
 void PhysicsWorld::enroll(RigidBody& body) {
@@ -158,6 +190,22 @@ void PhysicsWorld::enroll(RigidBody& body) {
     Impl& impl = *forEngine(*engine).impl_;
     impl.bodies.emplace_back(body);
     impl.topologyDirty = true;
+}
+
+void PhysicsWorld::withdraw(Collider& collider) {
+    PhysicsWorld* w = current();
+    if (!w) return;
+    Impl& impl = *w->impl_;
+    if (!eraseHandle(impl.colliders, collider.handle())) return;
+    if (Entry* e = collider.builtInto_.entry) {
+        if (e->isBody())
+            impl.topologyDirty = true; // its body is built again without it
+        else
+            impl.removeEntry(*e); // a volume or static prop on its own leaves at once
+    } else {
+        eraseHandle(impl.pending, collider.handle());
+    }
+    if (w->empty() && !w->stepping_) w->release();
 }
 
 void PhysicsWorld::withdraw(const Component& component) {
@@ -173,17 +221,91 @@ void PhysicsWorld::withdraw(const Component& component) {
 
 // --- Keeping Bullet in step with the scene ------------------------------------------------
 
-void PhysicsWorld::Impl::removeEntry(Entry& e) {
-    removeFromWorld(world, e);
-    std::erase_if(entries, [&](const std::unique_ptr<Entry>& p) { return p.get() == &e; });
+void PhysicsWorld::Impl::addEntry(std::unique_ptr<Entry> e) {
+    e->index = entries.size();
+    for (auto& part : e->parts)
+        if (Collider* c = part.get()) c->builtInto_.entry = e.get();
+    if (e->kind == EntryKind::Trigger) ++triggerEntries;
+    if (e->still()) {
+        const std::pair<HandleId, Entry*> key{e->object.id(), e.get()};
+        stillByObject.insert(
+            std::upper_bound(stillByObject.begin(), stillByObject.end(), key, stillOrder), key);
+    }
+    entries.push_back(std::move(e));
 }
 
-void PhysicsWorld::Impl::createBody(RigidBody& rb, std::vector<Ref<Collider>> parts) {
+void PhysicsWorld::Impl::removeEntry(Entry& e) {
+    std::unique_ptr<Entry> taken = takeEntry(e);
+    // A lone box keeps its Bullet objects for the next one shown, up to a few.
+    if (spares.size() < kMaxSpares && taken->co && taken->shapes.size() == 1 &&
+        taken->shapes.front()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        taken->object = {};
+        taken->body = {};
+        taken->parts.clear();
+        spares.push_back(std::move(taken));
+    }
+}
+
+std::unique_ptr<Entry> PhysicsWorld::Impl::takeEntry(Entry& e) {
+    // Its broadphase pairs, trigger pairs among them, go with it.
+    removeFromWorld(world, e);
+    for (auto& part : e.parts)
+        if (Collider* c = part.get(); c && c->builtInto_.entry == &e) c->builtInto_.entry = nullptr;
+    if (e.kind == EntryKind::Trigger) --triggerEntries;
+    if (e.still()) {
+        const std::pair<HandleId, Entry*> key{e.object.id(), &e};
+        auto [from, to] =
+            std::equal_range(stillByObject.begin(), stillByObject.end(), key, stillOrder);
+        auto it = std::find_if(from, to, [&](const auto& p) { return p.second == &e; });
+        if (it != to) stillByObject.erase(it);
+    }
+    const std::size_t i = e.index;
+    std::swap(entries[i], entries.back());
+    entries[i]->index = i;
+    std::unique_ptr<Entry> taken = std::move(entries.back());
+    entries.pop_back();
+    return taken;
+}
+
+RigidBody* PhysicsWorld::Impl::liveBodyOn(const GameObject& go) const {
+    for (const auto& component : go.components())
+        for (const auto& body : bodies)
+            if (body.get() == component.get()) return body.get();
+    return nullptr;
+}
+
+RigidBody* PhysicsWorld::Impl::nearestLiveBody(const GameObject& go) const {
+    for (const GameObject* g = &go; g; g = g->parent())
+        if (RigidBody* rb = liveBodyOn(*g)) return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::partsOf(RigidBody& rb, std::vector<Ref<Collider>>& parts) {
+    parts.clear();
+    partsWalk.clear();
+    partsWalk.push_back(&rb.gameObject());
+    while (!partsWalk.empty()) {
+        const GameObject* go = partsWalk.back();
+        partsWalk.pop_back();
+        for (const auto& component : go->components()) {
+            auto* c = dynamic_cast<Collider*>(component.get());
+            if (c && !c->isTrigger && !isConcave(*c) &&
+                std::binary_search(liveColliderIds.begin(), liveColliderIds.end(),
+                                   c->handle().packed()))
+                parts.emplace_back(c);
+        }
+        for (auto it = go->children().rbegin(); it != go->children().rend(); ++it)
+            if (!liveBodyOn(**it)) partsWalk.push_back(it->get());
+    }
+}
+
+void PhysicsWorld::Impl::createBody(RigidBody& rb, const std::vector<Ref<Collider>>& parts) {
     auto e = std::make_unique<Entry>();
+    builtAnew = true;
     e->kind = EntryKind::Body;
     e->object = Ref<GameObject>(rb.gameObject());
     e->body = Ref<RigidBody>(rb);
-    e->parts = std::move(parts);
+    e->parts = parts;
     const Transform& t = rb.gameObject().transform();
     e->lastPosition = t.position();
     e->lastRotation = t.rotation();
@@ -230,78 +352,99 @@ void PhysicsWorld::Impl::createBody(RigidBody& rb, std::vector<Ref<Collider>> pa
     } else {
         e->kinematic = rb.isKinematic;
     }
-    entries.push_back(std::move(e));
+    addEntry(std::move(e));
+}
+
+void PhysicsWorld::Impl::topUpSpares() {
+    while (spares.size() < kReadySpares) {
+        auto e = std::make_unique<Entry>();
+        e->parts.reserve(1);
+        e->shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
+        e->co = std::make_unique<btCollisionObject>();
+        e->co->setCollisionShape(e->shapes.front().get());
+        e->co->setUserPointer(e.get());
+        spares.push_back(std::move(e));
+    }
 }
 
 void PhysicsWorld::Impl::createSingle(Collider& c, EntryKind kind, RigidBody* attached) {
-    auto e = std::make_unique<Entry>();
+    std::unique_ptr<Entry> e;
+    if (!spares.empty() && canReshape(c)) {
+        e = std::move(spares.back());
+        spares.pop_back();
+    } else {
+        e = std::make_unique<Entry>();
+        builtAnew = true;
+    }
     e->kind = kind;
     e->object = Ref<GameObject>(c.gameObject());
     e->body = Ref<RigidBody>(attached);
+    e->riding = kind == EntryKind::Trigger && attached;
     e->parts.emplace_back(c);
+    e->rebuild = false;
     const Transform& t = c.gameObject().transform();
     e->lastPosition = t.position();
     e->lastRotation = t.rotation();
     e->lastScale = t.lossyScale();
     e->poseStamp = poseStampOf(c.gameObject());
-    auto shape = makeShape(c, e->lastScale, *e, e->local);
-    if (shape) {
-        auto co = std::make_unique<btCollisionObject>();
-        co->setCollisionShape(shape.get());
-        co->setWorldTransform(poseOf(e->lastPosition, e->lastRotation) * e->local);
-        co->setFriction(c.friction);
-        co->setRestitution(c.bounciness);
-        if (kind == EntryKind::Trigger)
-            co->setCollisionFlags(co->getCollisionFlags() |
-                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        else {
-            co->setCollisionFlags(co->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
-            // Asleep for good: Bullet never wakes a static, and skips its box every step.
-            co->setActivationState(ISLAND_SLEEPING);
+    if (e->co) {
+        reshape(c, e->lastScale, *e->co->getCollisionShape(), e->local);
+    } else {
+        auto shape = makeShape(c, e->lastScale, *e, e->local);
+        if (!shape) {
+            addEntry(std::move(e));
+            return;
         }
-        co->setUserPointer(e.get());
+        e->co = std::make_unique<btCollisionObject>();
+        e->co->setCollisionShape(shape.get());
+        e->co->setUserPointer(e.get());
         e->shapes.push_back(std::move(shape));
-        e->co = std::move(co);
-        addToWorld(world, *e);
     }
-    entries.push_back(std::move(e));
+    btCollisionObject& co = *e->co;
+    co.setWorldTransform(poseOf(e->lastPosition, e->lastRotation) * e->local);
+    co.setFriction(c.friction);
+    co.setRestitution(c.bounciness);
+    if (kind == EntryKind::Trigger) {
+        co.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        co.forceActivationState(ACTIVE_TAG);
+    } else {
+        co.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        // Asleep for good: Bullet never wakes a static, and skips its box every step.
+        co.forceActivationState(ISLAND_SLEEPING);
+    }
+    addToWorld(world, *e);
+    addEntry(std::move(e));
+}
+
+bool PhysicsWorld::Impl::buildPending() {
+    for (auto& ref : pending)
+        if (Collider* c = ref.get();
+            c && !c->builtInto_.entry && !c->isTrigger && nearestLiveBody(c->gameObject()))
+            return false;
+    for (auto& ref : pending)
+        if (Collider* c = ref.get(); c && !c->builtInto_.entry) {
+            if (c->isTrigger)
+                createSingle(*c, EntryKind::Trigger, nearestLiveBody(c->gameObject()));
+            else
+                createSingle(*c, EntryKind::Static, nullptr);
+        }
+    pending.clear();
+    return true;
 }
 
 void PhysicsWorld::Impl::rebuildTopology() {
     topologyDirty = false;
+    pending.clear(); // every enrolled collider is built below
     pruneDead(colliders);
     pruneDead(bodies);
-    std::unordered_set<HandleId> liveColliders, liveBodies;
+    liveColliderIds.clear();
     for (auto& c : colliders)
-        liveColliders.insert(c.id());
-    for (auto& b : bodies)
-        liveBodies.insert(b.id());
-
-    auto bodyOn = [&](const GameObject& go) -> RigidBody* {
-        for (auto* rb : go.getComponents<RigidBody>())
-            if (liveBodies.contains(rb->handle())) return rb;
-        return nullptr;
-    };
-    auto nearestBody = [&](const GameObject& go) -> RigidBody* {
-        for (const GameObject* g = &go; g; g = g->parent())
-            if (RigidBody* rb = bodyOn(*g)) return rb;
-        return nullptr;
-    };
-    // The solid colliders a body is built from: its own and its children's, down to any child
-    // that is a body itself.
-    auto partsOf = [&](RigidBody& rb) {
-        std::vector<Ref<Collider>> parts;
-        std::vector<const GameObject*> stack{&rb.gameObject()};
-        while (!stack.empty()) {
-            const GameObject* go = stack.back();
-            stack.pop_back();
-            for (auto* c : go->getComponents<Collider>())
-                if (liveColliders.contains(c->handle()) && !c->isTrigger && !isConcave(*c))
-                    parts.emplace_back(c);
-            for (auto it = go->children().rbegin(); it != go->children().rend(); ++it)
-                if (!bodyOn(**it)) stack.push_back(it->get());
-        }
-        return parts;
+        liveColliderIds.push_back(c.id().packed());
+    std::sort(liveColliderIds.begin(), liveColliderIds.end());
+    auto liveBody = [&](const RigidBody* rb) {
+        return std::any_of(bodies.begin(), bodies.end(),
+                           [rb](const Ref<RigidBody>& b) { return b.get() == rb; });
     };
 
     struct Wanted {
@@ -309,7 +452,7 @@ void PhysicsWorld::Impl::rebuildTopology() {
         RigidBody* attached;
     };
     auto wantedFor = [&](Collider& c) -> std::optional<Wanted> {
-        RigidBody* rb = nearestBody(c.gameObject());
+        RigidBody* rb = nearestLiveBody(c.gameObject());
         if (c.isTrigger) return Wanted{EntryKind::Trigger, rb};
         if (!rb) return Wanted{EntryKind::Static, nullptr};
         if (isConcave(c) && warnedConcave.insert(c.handle()).second)
@@ -318,67 +461,60 @@ void PhysicsWorld::Impl::rebuildTopology() {
         return std::nullopt; // part of the body, or left out
     };
 
-    std::unordered_set<HandleId> covered; // bodies and colliders whose entry stays
-    std::vector<Entry*> stale;
+    builtBodies.clear();
+    stale.clear();
     for (auto& p : entries) {
         Entry& e = *p;
         if (e.isBody()) {
             RigidBody* rb = e.body.get();
-            if (!rb || !liveBodies.contains(rb->handle()) || e.rebuild) {
+            if (!rb || !liveBody(rb) || e.rebuild) {
                 stale.push_back(&e);
                 continue;
             }
-            auto parts = partsOf(*rb);
-            if (parts.size() != e.parts.size() ||
-                !std::equal(parts.begin(), parts.end(), e.parts.begin(),
-                            [](const Ref<Collider>& a, const Ref<Collider>& b) {
-                                return a.id() == b.id();
-                            })) {
+            partsOf(*rb, partsScratch);
+            if (!sameColliders(partsScratch, e.parts)) {
                 stale.push_back(&e);
                 continue;
             }
-            covered.insert(rb->handle());
+            builtBodies.push_back(rb);
         } else {
             Collider* c = e.parts.empty() ? nullptr : e.parts.front().get();
-            if (!c || !liveColliders.contains(c->handle()) || e.rebuild) {
+            if (!c ||
+                !std::binary_search(liveColliderIds.begin(), liveColliderIds.end(),
+                                    c->handle().packed()) ||
+                e.rebuild) {
                 stale.push_back(&e);
                 continue;
             }
-            RigidBody* rb = nearestBody(c->gameObject());
-            bool keep =
-                c->isTrigger ? e.kind == EntryKind::Trigger : (e.kind == EntryKind::Static && !rb);
+            RigidBody* rb = nearestLiveBody(c->gameObject());
+            // A volume that starts or stops riding on a body changes its broadphase group.
+            bool keep = c->isTrigger ? e.kind == EntryKind::Trigger && (rb != nullptr) == e.riding
+                                     : (e.kind == EntryKind::Static && !rb);
             if (!keep) {
                 stale.push_back(&e);
                 continue;
             }
             e.body = Ref<RigidBody>(rb);
-            covered.insert(c->handle());
         }
     }
     for (Entry* e : stale)
         removeEntry(*e);
-    stillByObject.clear(); // its entries may have gone; indexed again below
 
-    for (auto& ref : std::vector<Ref<RigidBody>>(bodies))
-        if (RigidBody* rb = ref.get(); rb && covered.insert(rb->handle()).second)
-            createBody(*rb, partsOf(*rb));
-    for (auto& ref : std::vector<Ref<Collider>>(colliders)) {
-        Collider* c = ref.get();
-        if (!c || covered.contains(c->handle())) continue;
-        if (auto wanted = wantedFor(*c)) {
-            covered.insert(c->handle());
-            createSingle(*c, wanted->kind, wanted->attached);
-        }
+    // By index: building reads the lists but never changes them.
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        RigidBody* rb = bodies[i].get();
+        if (!rb || std::find(builtBodies.begin(), builtBodies.end(), rb) != builtBodies.end())
+            continue;
+        builtBodies.push_back(rb);
+        partsOf(*rb, partsScratch);
+        createBody(*rb, partsScratch);
     }
-    indexStillEntries();
-}
-
-void PhysicsWorld::Impl::indexStillEntries() {
-    stillByObject.clear();
-    for (auto& e : entries)
-        if (e->still()) stillByObject.emplace_back(e->object.id(), e.get());
-    std::sort(stillByObject.begin(), stillByObject.end(),
-              [](const auto& a, const auto& b) { return a.first.packed() < b.first.packed(); });
+    // What is not built into an entry yet (its own or its body's) wants one, or is left out.
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider* c = colliders[i].get();
+        if (!c || c->builtInto_.entry) continue;
+        if (auto wanted = wantedFor(*c)) createSingle(*c, wanted->kind, wanted->attached);
+    }
 }
 
 template <class F> void PhysicsWorld::Impl::forMaybeMoved(bool all, F&& visit) {
@@ -501,8 +637,15 @@ void PhysicsWorld::sync() {
             impl.topologyDirty = true;
         }
     });
+    if (!impl.topologyDirty && !impl.pending.empty() && !impl.buildPending())
+        impl.topologyDirty = true;
     const bool rebuilt = impl.topologyDirty;
     if (rebuilt) impl.rebuildTopology();
+    // Only a sync that allocated anyway (a scene loading, spares run out) makes new spares.
+    if (impl.builtAnew) {
+        impl.topUpSpares();
+        impl.builtAnew = false;
+    }
     impl.forMaybeMoved(all || rebuilt, [&](Entry& e) {
         impl.followScene(e);
         if (e.isBody()) impl.applyBodyState(e);
@@ -511,66 +654,34 @@ void PhysicsWorld::sync() {
 
 // --- Stepping and trigger volumes -----------------------------------------------------------
 
-namespace {
-
-/// Collects the entries a trigger overlaps.
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    const Entry* self;
-    std::vector<Entry*>& found; // a buffer kept across steps, so a step allocates nothing
-
-    OverlapCollector(const Entry* s, std::vector<Entry*>& out) : self(s), found(out) {
-        found.clear();
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        Entry* other = entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return other && other != self;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        const btCollisionObject* other = a->getCollisionObject() == self->co.get()
-                                             ? b->getCollisionObject()
-                                             : a->getCollisionObject();
-        Entry* e = entryOf(other);
-        if (e && cp.getDistance() <= 0 && std::find(found.begin(), found.end(), e) == found.end())
-            found.push_back(e);
-        return 0;
-    }
-};
-
-} // namespace
-
 void PhysicsWorld::Impl::findTriggerPairs() {
     std::vector<PairKey>& now = overlapsNow;
     now.clear();
-    for (auto& p : entries) {
-        Entry& t = *p;
-        if (t.kind != EntryKind::Trigger || !t.co || t.parts.empty()) continue;
-        GameObject* a = t.object.get();
-        if (!a) continue;
-        OverlapCollector hits(&t, hitScratch);
-        world.contactTest(t.co.get(), hits);
-        const std::uint64_t self = t.parts.front().id().packed();
-        for (Entry* other : hits.found) {
-            GameObject* b = other->object.get();
-            if (!b || b == a || a->isDescendantOf(*b) || b->isDescendantOf(*a)) continue;
-            PairKey key;
-            if (other->isBody()) {
-                // A trigger does not fire on the body it moves with.
-                if (t.body && t.body.id() == other->body.id()) continue;
-                key = {self, other->body.id().packed()};
-            } else {
-                // Two things that never move meet no one: one side needs a body.
-                if (!t.body && !(other->kind == EntryKind::Trigger && other->body)) continue;
-                std::uint64_t o = other->parts.empty() ? 0 : other->parts.front().id().packed();
-                key = other->kind == EntryKind::Trigger
-                          ? PairKey{std::min(self, o), std::max(self, o)}
-                          : PairKey{self, o};
-            }
-            if (std::find(now.begin(), now.end(), key) != now.end()) continue;
-            now.push_back(key);
-            if (!std::binary_search(overlaps.begin(), overlaps.end(), key))
-                entered.emplace_back(Ref<GameObject>(a), Ref<GameObject>(b));
+    // Only pairs whose boxes the broadphase found overlapping get the exact shape test.
+    for (TriggerPairs::Pair& pair : triggerPairs.pairs()) {
+        Entry* t = entryOf(pair.trigger);
+        Entry* other = entryOf(pair.other);
+        if (!t || !other || t->parts.empty()) continue;
+        GameObject* a = t->object.get();
+        GameObject* b = other->object.get();
+        if (!a || !b || b == a || a->isDescendantOf(*b) || b->isDescendantOf(*a)) continue;
+        const std::uint64_t self = t->parts.front().id().packed();
+        PairKey key;
+        if (other->isBody()) {
+            // A trigger does not fire on the body it moves with.
+            if (t->body && t->body.id() == other->body.id()) continue;
+            key = {self, other->body.id().packed()};
+        } else {
+            // Two things that never move meet no one: one side needs a body.
+            if (!t->body && !(other->kind == EntryKind::Trigger && other->body)) continue;
+            std::uint64_t o = other->parts.empty() ? 0 : other->parts.front().id().packed();
+            key = other->kind == EntryKind::Trigger ? PairKey{std::min(self, o), std::max(self, o)}
+                                                    : PairKey{self, o};
         }
+        if (!triggerPairs.touching(pair, world.getDispatchInfo())) continue;
+        now.push_back(key);
+        if (!std::binary_search(overlaps.begin(), overlaps.end(), key))
+            entered.emplace_back(Ref<GameObject>(a), Ref<GameObject>(b));
     }
     std::sort(now.begin(), now.end());
     overlaps.swap(now);
@@ -587,7 +698,13 @@ void PhysicsWorld::step(float dt) {
         }
     impl.world.stepSimulation(dt, 0);
     for (auto& e : impl.entries)
-        if (e->isBody() && !e->kinematic) impl.writeBack(*e);
+        if (e->isBody() && !e->kinematic) {
+            impl.writeBack(*e);
+            // Bullet boxes bodies where the step began; boxed where they ended, the trigger
+            // pairs below are the ones that can touch now.
+            if (impl.triggerEntries > 0 && e->co && e->co->isActive())
+                impl.world.updateSingleAabb(e->co.get());
+        }
     // Triggers and frozen bodies riding on moving ones follow before the overlap test; static
     // colliders ride on no body, so nothing of the step can have moved them.
     for (auto& e : impl.entries)

@@ -32,7 +32,9 @@ public:
 
     static void enroll(Collider& collider);
     static void enroll(RigidBody& body);
-    /// Safe to call for components that never enrolled.
+    /// Safe to call for components that never enrolled. A collider standing on its own (a
+    /// static prop, a trigger volume) leaves at once, with no rebuild.
+    static void withdraw(Collider& collider);
     static void withdraw(const Component& component);
 
     /// Brings the world up to date with the scene: joins and leaves, poses that code changed,

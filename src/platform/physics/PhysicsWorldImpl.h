@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/TriggerPairs.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
@@ -17,13 +18,16 @@
 
 namespace mh::physics {
 
-/// Broadphase groups: triggers never pair in the simulation (they are tested on their own),
-/// and frozen or static things only meet moving bodies.
+/// Broadphase groups: frozen or static things only meet moving bodies. Triggers pair with what
+/// could set them off (a still one with bodies and riding volumes, a riding one with anything),
+/// and their pairs are left to our own trigger test, not the simulation.
 enum Group : int {
     kDynamicGroup = 1,
     kStaticGroup = 2,
     kKinematicGroup = 4,
-    kTriggerGroup = 32,
+    kStillTriggerGroup = 32,
+    kRidingTriggerGroup = 64,
+    kTriggerGroup = kStillTriggerGroup | kRidingTriggerGroup,
 };
 
 enum class EntryKind { Body, Static, Trigger };
@@ -59,11 +63,15 @@ struct Entry {
     glm::quat stepFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool kinematic = false;
     bool rebuild = false;
+    /// Trigger: built to move with a body (it pairs with static things too).
+    bool riding = false;
+    /// Where the entry sits in the world's list, so it leaves without a search.
+    std::size_t index = 0;
 
     btRigidBody* rigid() const { return static_cast<btRigidBody*>(co.get()); }
     bool isBody() const { return kind == EntryKind::Body; }
     /// Statics and triggers that ride on no body move only when code moves them.
-    bool still() const { return !isBody() && !body; }
+    bool still() const { return !isBody() && !riding; }
 };
 
 inline btVector3 toBt(const glm::vec3& v) {
@@ -91,6 +99,12 @@ inline Entry* entryOf(const btCollisionObject* co) {
 std::unique_ptr<btCollisionShape> makeShape(const Collider& collider, const glm::vec3& scale,
                                             Entry& entry, btTransform& local);
 bool isConcave(const Collider& collider);
+/// Whether `reshape` can fit a spare box shape to this collider.
+bool canReshape(const Collider& collider);
+/// Fits a box shape to the collider's fields and scale as `makeShape` would build it, allocating
+/// nothing; false when the two are not both boxes.
+bool reshape(const Collider& collider, const glm::vec3& scale, btCollisionShape& shape,
+             btTransform& local);
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
@@ -101,6 +115,8 @@ namespace mh {
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
+    // Between the dispatcher, which frees its tests, and the broadphase, which reports to it.
+    physics::TriggerPairs triggerPairs{dispatcher, physics::kTriggerGroup};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -109,11 +125,19 @@ struct PhysicsWorld::Impl {
     std::vector<Ref<RigidBody>> bodies;
     bool topologyDirty = false;
     std::vector<std::unique_ptr<physics::Entry>> entries;
+    /// Lone boxes out of the world, each with its object and shape, for the next box shown.
+    std::vector<std::unique_ptr<physics::Entry>> spares;
+    static constexpr std::size_t kMaxSpares = 64;
+    static constexpr std::size_t kReadySpares = 16;
+    /// Set when something was built with fresh allocations since the spares were topped up.
+    bool builtAnew = false;
+    /// Colliders shown since the last sync and not built yet.
+    std::vector<Ref<Collider>> pending;
+    int triggerEntries = 0;
     /// Trigger pairs overlapping after the last step.
     std::vector<physics::PairKey> overlaps; // sorted
-    /// Buffers of the trigger test, kept so that a step allocates nothing.
+    /// The trigger test's buffer, kept so that a step allocates nothing.
     std::vector<physics::PairKey> overlapsNow;
-    std::vector<physics::Entry*> hitScratch;
     /// Pairs that began overlapping in the last step, to be told to both objects.
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> entered;
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> dispatching;
@@ -122,21 +146,40 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<HandleId, physics::Entry*>> stillByObject;
     std::vector<HandleId> moved;
     std::vector<const GameObject*> walkScratch;
+    /// Buffers of the topology rebuild, kept so that a rebuild allocates only for what it
+    /// builds anew.
+    std::vector<std::uint64_t> liveColliderIds; // sorted
+    std::vector<const RigidBody*> builtBodies;
+    std::vector<physics::Entry*> stale;
+    std::vector<Ref<Collider>> partsScratch;
+    std::vector<const GameObject*> partsWalk;
     /// Colliders already reported as unusable where they are, so the log says it once.
     std::set<HandleId> warnedConcave;
 
     Impl();
     ~Impl();
+    void addEntry(std::unique_ptr<physics::Entry> e);
+    std::unique_ptr<physics::Entry> takeEntry(physics::Entry& e);
     void removeEntry(physics::Entry& e);
+    /// Brings the spares up to their ready count (the first boxes shown in play take them).
+    void topUpSpares();
+    /// Builds the colliders shown since the last sync on their own; false when one of them
+    /// joins a body, which then needs the whole topology.
+    bool buildPending();
     void rebuildTopology();
     void followScene(physics::Entry& e);
-    void indexStillEntries();
     /// Calls `visit` for every entry that may have moved since the last sync.
     template <class F> void forMaybeMoved(bool all, F&& visit);
     void applyBodyState(physics::Entry& e);
     void writeBack(physics::Entry& e);
     void findTriggerPairs();
-    void createBody(RigidBody& rb, std::vector<Ref<Collider>> parts);
+    /// The first enrolled body on the object, or on the nearest parent that has one.
+    RigidBody* liveBodyOn(const GameObject& go) const;
+    RigidBody* nearestLiveBody(const GameObject& go) const;
+    /// The solid colliders a body is built from: its own and its children's, down to any child
+    /// that is a body itself.
+    void partsOf(RigidBody& rb, std::vector<Ref<Collider>>& parts);
+    void createBody(RigidBody& rb, const std::vector<Ref<Collider>>& parts);
     void createSingle(Collider& c, physics::EntryKind kind, RigidBody* attached);
 };
 
