@@ -86,6 +86,36 @@ TEST_F(RigidBodyTest, AHiddenBodyLeavesTheWorldAndReturnsWhereItWasPlaced) {
     EXPECT_NEAR(y(), 0.5f, 0.05f);
 }
 
+TEST_F(RigidBodyTest, CollidersShownOrHiddenInPlayJoinOrLeaveWhatTheyBelongTo) {
+    GameObject* shelf = nullptr;
+    GameObject* wheel = nullptr;
+    loadScene("S", [&](Scene& s) {
+        ground(s);
+        shelf = &box(s, "Shelf", {0, 2, 0}, {3, 0.2f, 3}, false);
+        shelf->setActive(false);
+        crate = &box(s, "Crate", {0, 5, 0});
+        crate->getComponent<RigidBody>()->isKinematic = true;
+        wheel = &crate->addChild("Wheel");
+        wheel->transform().setLocalPosition({0, -1.0f, 0});
+        wheel->addComponent<SphereCollider>().radius = 0.5f;
+        wheel->setActive(false);
+    });
+    simulate(0.2);
+    shelf->setActive(true);
+    wheel->setActive(true);
+    crate->getComponent<RigidBody>()->isKinematic = false;
+    simulate(2.0);
+    EXPECT_NEAR(y(), 3.6f, 0.05f); // the wheel on the shelf
+
+    wheel->setActive(false);
+    simulate(1.5);
+    EXPECT_NEAR(y(), 2.6f, 0.05f); // the crate's own box on the shelf
+
+    shelf->setActive(false);
+    simulate(1.5);
+    EXPECT_NEAR(y(), 0.5f, 0.05f);
+}
+
 TEST_F(RigidBodyTest, VelocitySetByCodeAndRotationLocks) {
     loadScene("S", [&](Scene& s) {
         ground(s);

@@ -5,6 +5,14 @@
 namespace mh::test {
 namespace {
 
+class ShowsSensorLater : public Behaviour {
+    MH_COMPONENT(ShowsSensorLater)
+    int steps = 0;
+    void fixedUpdate() override {
+        if (++steps == 10) gameObject().findChild("Sensor")->setActive(true);
+    }
+};
+
 class TriggerTest : public EngineFixture {
 public:
     std::vector<std::string> enters;
@@ -74,6 +82,20 @@ TEST_F(TriggerTest, WhichMeetingsRaiseEnters) {
              c.size = {1.2f, 1.2f, 1.2f};
              t.record(sensor);
              t.record(crate);
+         },
+         {"Sensor<-Ground", "Ground<-Sensor"}},
+        {"a volume shown on a moving body rides with it",
+         [](Scene& s, TriggerTest& t) {
+             t.record(ground(s));
+             GameObject& crate = box(s, "Crate", {0, 4, 0});
+             GameObject& sensor = crate.addChild("Sensor");
+             auto& c = sensor.addComponent<BoxCollider>();
+             c.isTrigger = true;
+             c.size = {1.2f, 1.2f, 1.2f};
+             sensor.setActive(false);
+             t.record(sensor);
+             // Shown once the crate falls: built on its own then, riding on the body.
+             crate.addComponent<ShowsSensorLater>();
          },
          {"Sensor<-Ground", "Ground<-Sensor"}},
         {"a volume moving with a body meets a standing volume",
