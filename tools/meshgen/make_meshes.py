@@ -408,21 +408,19 @@ def rock(rng):
 
 def tree_pine_far(rng):
     m = Mesh()
-    m.revolve([(0, 0.28, BARK), (2.2, 0.2, BARK)], 4, lambda i: BARK, caps=False)
+    m.revolve([(0, 0.28, BARK), (2.2, 0.2, BARK)], 3, lambda i: BARK, caps=False)
     greens = [rgb(0.16, 0.36, 0.18), rgb(0.19, 0.41, 0.2), rgb(0.22, 0.46, 0.22)]
     for i, (y, r, hgt) in enumerate([(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
         col = greens[i]
-        m.revolve([(y, r, col), (y + hgt, 0.0, col)], 5, lambda k: col)
+        m.revolve([(y, r, col), (y + hgt, 0.0, col)], 5, lambda k: col, caps=False)
     return m
 
 
 def tree_round_far(rng):
     m = Mesh()
-    m.revolve([(0, 0.3, BARK), (2.6, 0.22, BARK)], 4, lambda i: BARK, caps=False)
-    green = rgb(0.28, 0.5, 0.2)
-    m.blob((0, 3.6, 0), 1.8, green, rng, squash=0.85, detail=0)
-    m.blob((0.9, 3.2, 0.4), 1.2, shade(green, 1.1), rng, detail=0)
-    m.blob((-0.7, 3.4, -0.6), 1.25, shade(green, 0.92), rng, detail=0)
+    m.revolve([(0, 0.3, BARK), (2.6, 0.22, BARK)], 3, lambda i: BARK, caps=False)
+    # One crown the size of the three.
+    m.blob((0.05, 3.5, -0.05), 2.2, rgb(0.28, 0.5, 0.2), rng, squash=0.8, detail=0)
     return m
 
 

@@ -80,7 +80,8 @@ gl::Texture detailTextures(const TerrainTextures& pictures) {
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, TerrainTextures::kSize, TerrainTextures::kSize,
                  TerrainTextures::kLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE, pictures.layers.data());
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // One mip level per sample: the ground looks the same and costs half the texel reads.
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);

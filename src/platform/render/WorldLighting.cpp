@@ -23,13 +23,8 @@ float sunShadow(vec3 world, vec3 n) {
     vec4 p = uShadowMatrix * vec4(world + n * 0.12, 1.0);
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    lit += texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * texel, c.z - 0.0015));
-    lit += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * texel, c.z - 0.0015));
-    lit += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * texel, c.z - 0.0015));
-    lit += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * texel, c.z - 0.0015));
-    return lit * 0.25;
+    // One tap: the sampler compares and blends the four nearest texels itself.
+    return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
 }
 
 vec3 worldLight(vec3 base, vec3 n, vec3 world) {
