@@ -18,6 +18,9 @@ public:
     /// one); nullptr without a template.
     static GameObject* show(const Ref<GameObject>& original, const glm::vec3& position,
                             const glm::quat& rotation);
+    /// Makes spent copies of `original` until `count` wait, their meshes read, so that even the
+    /// level's first bursts build nothing.
+    static void prepare(const Ref<GameObject>& original, int count);
 
 private:
     struct Copy {
@@ -25,6 +28,7 @@ private:
         Ref<GameObject> copy;
     };
     static std::vector<Copy>& copies();
+    static void forgetGone();
 };
 
 } // namespace mh

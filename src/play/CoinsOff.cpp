@@ -14,8 +14,15 @@ void CoinsOff::Calltooff() {
     invoke("Calltooff", 0.75f);
 }
 
+namespace {
+
+// Built with the program, not at the first coin: that comes mid-drive, where frames allocate
+// nothing.
+const HandlerTable table{{"Calltooff", &CoinsOff::Calltooff}};
+
+} // namespace
+
 const HandlerTable& CoinsOff::handlers() const {
-    static const HandlerTable table{{"Calltooff", &CoinsOff::Calltooff}};
     return table;
 }
 

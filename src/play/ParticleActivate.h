@@ -15,7 +15,9 @@ class ParticleActivate : public Behaviour {
     Ref<GameObject> Particles;
     Ref<GameObject> Finishparticle1;
 
-    void start() override { instance = this; }
+    /// Spent copies of each template wait from the start: a checkpoint pays out every few
+    /// seconds and a burst lasts 2.2 s, so two of the payout and one finish cover a level.
+    void start() override;
 };
 
 } // namespace mh

@@ -1,10 +1,9 @@
 #include "play/PlayHelpers.h"
 
-#include "play/BurstPool.h"
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
+#include "play/BurstPool.h"
 
 namespace mh::play {
 

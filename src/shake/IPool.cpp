@@ -10,6 +10,7 @@ void IPool::awake() {
     I = this;
     stringMap.clear();
     allUsedMap.clear();
+    spareNodes_.nodes.clear();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         IPoolEntry& entry = entries[i];
         // A second entry of a name could never be asked for; leave it out, copies and all.
@@ -19,7 +20,31 @@ void IPool::awake() {
             continue;
         }
         entry.Init(*this);
+        for (int n = 0; n < entry.MaxNumber; ++n) {
+            allUsedMap.try_emplace(HandleId{}, entry.Name);
+            spareNodes_.nodes.push_back(allUsedMap.extract(HandleId{}));
+        }
     }
+}
+
+void IPool::noteHandedOut(HandleId id, const std::string& entryName) {
+    if (auto it = allUsedMap.find(id); it != allUsedMap.end()) {
+        it->second = entryName;
+        return;
+    }
+    if (spareNodes_.nodes.empty()) {
+        allUsedMap.emplace(id, entryName);
+        return;
+    }
+    auto node = std::move(spareNodes_.nodes.back());
+    spareNodes_.nodes.pop_back();
+    node.key() = id;
+    node.mapped() = entryName;
+    allUsedMap.insert(std::move(node));
+}
+
+void IPool::noteGivenBack(HandleId id) {
+    if (auto node = allUsedMap.extract(id)) spareNodes_.nodes.push_back(std::move(node));
 }
 
 IPoolEntry* IPool::entryNamed(const std::string& name) {

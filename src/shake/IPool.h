@@ -29,10 +29,24 @@ class IPool : public Behaviour {
     /// Gives a handed-out copy back to its entry; anything else is ignored.
     void ReturnInstance(GameObject* go);
 
+    /// The entries' bookkeeping of allUsedMap. A given-back copy's map node is kept for the
+    /// next one handed out, and nodes for every copy an entry may hand out are made at awake,
+    /// so a shake started mid-drive allocates nothing.
+    void noteHandedOut(HandleId id, const std::string& entryName);
+    void noteGivenBack(HandleId id);
+
 private:
     IPoolEntry* entryNamed(const std::string& name);
 
     std::map<std::string, std::size_t> stringMap; // entry name -> index in entries
+    /// Nodes kept for reuse; a copy of the pool starts with none (it makes its own at awake).
+    struct SpareNodes {
+        std::vector<std::map<HandleId, std::string>::node_type> nodes;
+        SpareNodes() = default;
+        SpareNodes(const SpareNodes&) {}
+        SpareNodes& operator=(const SpareNodes&) { return *this; }
+    };
+    SpareNodes spareNodes_;
 };
 
 } // namespace mh

@@ -15,6 +15,9 @@ void IPoolEntry::Init(IPool& pool) {
         Log::error("The pool entry \"" + Name + "\" has no template object; it makes no copies.");
         return;
     }
+    // Room for every copy the entry may hold, so handing out and taking back never grows a list.
+    objects.reserve(static_cast<std::size_t>(std::max(MinNumber, MaxNumber)));
+    objectsInUse.reserve(static_cast<std::size_t>(std::max(MinNumber, MaxNumber)));
     for (int i = 0; i < MinNumber; ++i)
         if (GameObject* copy = makeCopy()) objects.emplace_back(copy);
 }
@@ -34,7 +37,7 @@ void IPoolEntry::forgetDestroyedCopies() {
     IPool* pool = PoolManager.get();
     std::erase_if(objectsInUse, [&](const Ref<GameObject>& ref) {
         if (!gone(ref)) return false;
-        if (pool) pool->allUsedMap.erase(ref.id());
+        if (pool) pool->noteGivenBack(ref.id());
         return true;
     });
 }
@@ -54,7 +57,7 @@ GameObject* IPoolEntry::GetInstance() {
         return nullptr;
     }
     objectsInUse.emplace_back(go);
-    pool->allUsedMap[go->handle()] = Name;
+    pool->noteHandedOut(go->handle(), Name);
     return go;
 }
 
@@ -69,7 +72,7 @@ void IPoolEntry::ReturnInstance(GameObject* obj) {
     obj->setActive(false);
     objects.emplace_back(obj);
     objectsInUse.erase(it);
-    if (IPool* pool = PoolManager.get()) pool->allUsedMap.erase(obj->handle());
+    if (IPool* pool = PoolManager.get()) pool->noteGivenBack(obj->handle());
 }
 
 } // namespace mh

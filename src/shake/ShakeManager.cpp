@@ -47,6 +47,16 @@ void ShakeManager::start() {
             Log::warning("CameraShake, two shake infos are named \"" + name +
                          "\"; the second is ignored.");
     }
+    // Each preset's list made now, with room for a few shakes at once, and taken up when its
+    // first shake starts: the first bump of a drive then allocates nothing.
+    constexpr std::size_t kShakesAtOnce = 8;
+    unstartedLists_.clear();
+    for (const auto& [name, info] : ShakeInfoDict)
+        if (!listOf(name)) {
+            unstartedLists_.emplace_back(name, ProcessorList{});
+            unstartedLists_.back().second.reserve(kShakesAtOnce);
+        }
+    ShakeProcessors.reserve(ShakeProcessors.size() + unstartedLists_.size());
 }
 
 ShakeManager::ProcessorList* ShakeManager::listOf(const std::string& shakeInfoName) {
@@ -94,10 +104,19 @@ ShakeProcessor* ShakeManager::startShake(ShakeInfo& info, const std::string& sha
     processor->Info = &info;
     processor->Init();
     go->setActive(true);
-    if (ProcessorList* list = listOf(shakeInfoName))
+    if (ProcessorList* list = listOf(shakeInfoName)) {
         list->emplace_back(processor);
-    else
+        return processor;
+    }
+    auto unstarted = std::find_if(unstartedLists_.begin(), unstartedLists_.end(),
+                                  [&](const auto& named) { return named.first == shakeInfoName; });
+    if (unstarted != unstartedLists_.end()) {
+        ShakeProcessors.push_back(std::move(*unstarted));
+        unstartedLists_.erase(unstarted);
+        ShakeProcessors.back().second.emplace_back(processor);
+    } else {
         ShakeProcessors.emplace_back(shakeInfoName, ProcessorList{processor});
+    }
     return processor;
 }
 

@@ -57,6 +57,8 @@ class ShakeManager : public ClockTarget {
 private:
     using ProcessorList = std::vector<Ref<ShakeProcessor>>;
     ProcessorList* listOf(const std::string& shakeInfoName);
+    /// Lists of the presets not started yet, made at start with their room.
+    std::vector<std::pair<std::string, ProcessorList>> unstartedLists_;
     ShakeProcessor* startShake(ShakeInfo& info, const std::string& shakeInfoName);
     void addShakeByName(const std::string& shakeInfoName) { AddShake(shakeInfoName); }
     template <class F> void forEachRunning(F&& f);

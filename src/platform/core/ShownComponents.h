@@ -12,6 +12,10 @@ namespace mh {
 /// the last call, so a lookup made every frame costs a compare instead of a walk of the scene.
 template <class T> class ShownComponents {
 public:
+    /// `room` for that many without growing: made with the program, a list first gathered
+    /// mid-drive (a truck shown late picking its route) then allocates nothing.
+    explicit ShownComponents(std::size_t room = 0) { list_.reserve(room); }
+
     const std::vector<T*>& of(const Engine& engine) {
         if (version_ != engine.structureVersion()) {
             list_.clear();

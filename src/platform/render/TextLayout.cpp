@@ -138,8 +138,8 @@ void TextLayout::arrangeInto(TextLayout& out, const FontMetrics& font, std::stri
     float baseline = top - font.ascent() * fontSize;
 
     for (const LineSpan& line : lines) {
-        std::u32string_view visible =
-            trimTrailingSpaces(std::u32string_view(chars).substr(line.begin, line.end - line.begin));
+        std::u32string_view visible = trimTrailingSpaces(
+            std::u32string_view(chars).substr(line.begin, line.end - line.begin));
         float width = measure(font, visible, fontSize);
         out.lineWidths.push_back(width);
         float x = column == 0   ? rect.min.x

@@ -70,6 +70,7 @@ struct PrefsStore::Connection {
 };
 
 PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+    spareNodes_.reserve(kSpareNodes);
     // Show the saved progress even when the file cannot be written, or the game would build on
     // an empty store and write that over the file once it can.
     if (!file_.empty() && !ensureOpen() && !blocked_) values_ = readOnly();
@@ -112,18 +113,39 @@ bool PrefsStore::hasKey(const std::string& key) const {
 
 void PrefsStore::deleteKey(const std::string& key) {
     values_.erase(key);
-    pending_[key] = std::nullopt;
+    markPending(key, std::nullopt);
 }
 
 void PrefsStore::deleteAll() {
     values_.clear();
-    pending_.clear();
+    clearPending();
     clearPending_ = true;
 }
 
 void PrefsStore::set(const std::string& key, Value value) {
     values_[key] = value;
-    pending_[key] = std::move(value);
+    markPending(key, std::move(value));
+}
+
+void PrefsStore::markPending(const std::string& key, std::optional<Value> value) {
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        it->second = std::move(value);
+        return;
+    }
+    if (spareNodes_.empty()) {
+        pending_.emplace(key, std::move(value));
+        return;
+    }
+    PendingMap::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = key;
+    node.mapped() = std::move(value);
+    pending_.insert(std::move(node));
+}
+
+void PrefsStore::clearPending() {
+    while (!pending_.empty())
+        spareNodes_.push_back(pending_.extract(pending_.begin()));
 }
 
 void PrefsStore::save() {
@@ -164,7 +186,7 @@ void PrefsStore::commitPending(bool durable) {
     // A failed attempt waits a full delay again before tick retries it.
     pendingSeconds_ = 0.0;
     if (file_.empty()) {
-        pending_.clear();
+        clearPending();
         clearPending_ = false;
         return;
     }
@@ -177,7 +199,7 @@ void PrefsStore::commitPending(bool durable) {
         reportFailure("could not be saved (" + error + ")");
         return;
     }
-    pending_.clear();
+    clearPending();
     clearPending_ = false;
     unsynced_ = !durable;
     reportRecovery();

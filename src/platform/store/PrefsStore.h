@@ -77,11 +77,18 @@ private:
     void reportFailure(const std::string& what);
     void reportRecovery();
     void set(const std::string& key, Value value);
+    void markPending(const std::string& key, std::optional<Value> value);
+    void clearPending();
 
+    using PendingMap = std::map<std::string, std::optional<Value>>;
     std::filesystem::path file_;
     ValueMap values_;
     /// Changes since the last commit: a value to store, or nothing for a deleted key.
-    std::map<std::string, std::optional<Value>> pending_;
+    PendingMap pending_;
+    /// Nodes of committed changes, kept for the next ones: a key set during play (the coins at
+    /// a checkpoint) allocates nothing once it has been committed.
+    std::vector<PendingMap::node_type> spareNodes_;
+    static constexpr std::size_t kSpareNodes = 32; // more than a level sets between commits
     bool clearPending_ = false;
     double pendingSeconds_ = 0.0;
     /// Committed with synchronous=NORMAL and not yet synced to the disk.

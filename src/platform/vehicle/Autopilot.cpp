@@ -32,6 +32,7 @@ std::size_t nearest(const std::vector<glm::vec3>& points, const glm::vec3& to) {
 // A route point farther than this from the goal does not lead to it.
 constexpr float kRouteReach = 40.0f;
 constexpr float kRunOn = 15.0f;
+constexpr std::size_t kLineRoom = 64;
 
 } // namespace
 
@@ -40,6 +41,11 @@ bool Autopilot::engaged() {
 }
 void Autopilot::setEngaged(bool engaged) {
     gEngaged = engaged;
+}
+
+void Autopilot::awake() {
+    // Room for a race route's line before the first goal shows: driving grows no list.
+    line_.reserve(kLineRoom);
 }
 
 void Autopilot::onDisable() {
@@ -55,7 +61,10 @@ void Autopilot::planLine() {
     if (!goal) return;
     const glm::vec3 at = transform().position();
     const glm::vec3 target = goal->transform().position();
-    if (WaypointPath* route = goals->route.get(); route && route->points.size() >= 2) {
+    WaypointPath* route = goals->route.get();
+    // Room for the longest line at once, not grown step by step while driving.
+    line_.reserve(2 + (route ? route->points.size() : 0));
+    if (route && route->points.size() >= 2) {
         const auto& points = route->points;
         const std::size_t last = nearest(points, target);
         std::size_t first = nearest(points, at);

@@ -19,6 +19,7 @@ class Autopilot : public Behaviour {
     static bool engaged();
     static void setEngaged(bool engaged);
 
+    void awake() override;
     void fixedUpdate() override;
     void onDisable() override;
 

@@ -1,6 +1,7 @@
 #include "platform/vehicle/DriveGoals.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/ShownComponents.h"
 
 #include <glm/geometric.hpp>
 #include <limits>
@@ -9,6 +10,9 @@ namespace mh {
 namespace {
 
 constexpr int kLookupSteps = 30;
+
+// Routes a truck may take; room for a level's few, so the first pick makes no list.
+ShownComponents<WaypointPath> shownPaths(16);
 
 } // namespace
 
@@ -28,7 +32,7 @@ void DriveGoals::pickRoute() {
     if (route || !nearestPathAsRoute) return;
     const glm::vec3 at = transform().position();
     float best = std::numeric_limits<float>::infinity();
-    for (auto* path : Engine::current().findObjectsOfType<WaypointPath>())
+    for (auto* path : shownPaths.of(Engine::current()))
         for (const auto& p : path->points)
             if (float d = glm::distance(p, at); d < best) {
                 best = d;

@@ -1,6 +1,7 @@
 #include "platform/vehicle/TrafficCar.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/ShownComponents.h"
 #include "platform/core/Time.h"
 #include "platform/vehicle/Truck.h"
 
@@ -13,6 +14,9 @@ namespace {
 float flatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec3(a.x - b.x, 0.0f, a.z - b.z));
 }
+
+// Routes a car may take; room for a level's few, so the first pick makes no list.
+ShownComponents<WaypointPath> shownPaths(16);
 
 } // namespace
 
@@ -31,7 +35,7 @@ void TrafficCar::fixedUpdate() {
     const glm::vec3 pos = transform().position();
     if (!path) {
         float best = std::numeric_limits<float>::infinity();
-        for (auto* candidate : Engine::current().findObjectsOfType<WaypointPath>())
+        for (auto* candidate : shownPaths.of(Engine::current()))
             for (const auto& p : candidate->points)
                 if (float d = flatDistance(p, pos); d < best) {
                     best = d;
