@@ -104,7 +104,8 @@ void TerrainMesh::chunkVertices(const TerrainMap& map, int chunk, std::vector<Ve
 }
 
 int TerrainMesh::levelFor(float distance) const {
-    const float near = chunkSize * 1.5f;
+    // Full detail only close by; beyond a chunk away the coarser grid is within a pixel or two.
+    const float near = chunkSize;
     int level = 0;
     for (float d = near; distance > d && level < kLevels - 1; d *= 2.0f)
         ++level;
