@@ -33,6 +33,13 @@ void AllocationCounter::countThisThread() {
     counted = true;
 }
 
+AllocationCounter::Paused::Paused() : was_(counted) {
+    counted = false;
+}
+AllocationCounter::Paused::~Paused() {
+    counted = was_;
+}
+
 } // namespace mh
 
 // The replacements count and pass on to malloc; the matching deletes free.

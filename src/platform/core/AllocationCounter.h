@@ -13,6 +13,20 @@ public:
     static std::uint64_t count();
     /// Counts the calling thread's allocations from now on.
     static void countThisThread();
+
+    /// While one lives, the calling thread's allocations are not counted: what a library does
+    /// on its own inside a call (the GL driver compiling a shader variant during a draw) is not
+    /// the game's.
+    class Paused {
+    public:
+        Paused();
+        ~Paused();
+        Paused(const Paused&) = delete;
+        Paused& operator=(const Paused&) = delete;
+
+    private:
+        bool was_;
+    };
 };
 
 } // namespace mh

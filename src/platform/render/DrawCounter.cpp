@@ -1,5 +1,7 @@
 #include "platform/render/DrawCounter.h"
 
+#include "platform/core/AllocationCounter.h"
+
 #include <epoxy/gl.h>
 
 namespace mh {
@@ -29,29 +31,35 @@ void count(GLenum mode, GLsizei vertices, GLsizei instances) {
 
 void GLAPIENTRY drawArrays(GLenum mode, GLint first, GLsizei n) {
     count(mode, n, 1);
+    const AllocationCounter::Paused driver; // its shader variants are its own
     realDrawArrays(mode, first, n);
 }
 void GLAPIENTRY drawElements(GLenum mode, GLsizei n, GLenum type, const void* indices) {
     count(mode, n, 1);
+    const AllocationCounter::Paused driver;
     realDrawElements(mode, n, type, indices);
 }
 void GLAPIENTRY drawArraysInstanced(GLenum mode, GLint first, GLsizei n, GLsizei instances) {
     count(mode, n, instances);
+    const AllocationCounter::Paused driver;
     realDrawArraysInstanced(mode, first, n, instances);
 }
 void GLAPIENTRY drawElementsInstanced(GLenum mode, GLsizei n, GLenum type, const void* indices,
                                       GLsizei instances) {
     count(mode, n, instances);
+    const AllocationCounter::Paused driver;
     realDrawElementsInstanced(mode, n, type, indices, instances);
 }
 void GLAPIENTRY drawRangeElements(GLenum mode, GLuint start, GLuint end, GLsizei n, GLenum type,
                                   const void* indices) {
     count(mode, n, 1);
+    const AllocationCounter::Paused driver;
     realDrawRangeElements(mode, start, end, n, type, indices);
 }
 void GLAPIENTRY drawElementsBaseVertex(GLenum mode, GLsizei n, GLenum type, const void* indices,
                                        GLint base) {
     count(mode, n, 1);
+    const AllocationCounter::Paused driver;
     realDrawElementsBaseVertex(mode, n, type, indices, base);
 }
 

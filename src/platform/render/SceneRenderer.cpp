@@ -103,7 +103,8 @@ void SceneRenderer::draw(const SceneView& view) {
                       glm::length(glm::vec3(m.model[2]))});
         return frustum.intersectsSphere(glm::vec3(m.model[3]), 0.8661f * scale);
     };
-    std::vector<const SceneView::Mesh*> seeThrough;
+    static std::vector<const SceneView::Mesh*> seeThrough; // last frame's room, reused
+    seeThrough.clear();
     for (const auto& mesh : view.meshes) {
         if (mesh.color.a <= 0.0f || !inView(mesh)) continue;
         if (mesh.color.a < 1.0f)
@@ -115,8 +116,11 @@ void SceneRenderer::draw(const SceneView& view) {
     auto distance = [&](const SceneView::Mesh* m) {
         return glm::length(glm::vec3(m->model[3]) - view.eye);
     };
-    std::stable_sort(seeThrough.begin(), seeThrough.end(),
-                     [&](auto* a, auto* b) { return distance(a) > distance(b); });
+    // Equals keep the view's order (their addresses): stable without a sort buffer.
+    std::sort(seeThrough.begin(), seeThrough.end(), [&](auto* a, auto* b) {
+        const float da = distance(a), db = distance(b);
+        return da > db || (da == db && a < b);
+    });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -6,6 +6,8 @@
 namespace mh {
 namespace {
 
+constexpr std::size_t kRoom = 32;
+
 std::uint64_t mix(std::uint64_t seed, std::uint64_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
 }
@@ -26,7 +28,13 @@ const TextLayout& TextLayoutCache::arrange(const FontMetrics& font, std::string_
         key = mix(key, std::bit_cast<std::uint32_t>(boxSize.y));
         key = mix(key, static_cast<std::uint64_t>(alignment));
     }
+    const std::size_t before = entries_.size();
     Entry& e = entries_[key];
+    if (entries_.size() != before) {
+        // Room for a line of text: a clock or a counter that grows a digit lays out in place.
+        e.text.reserve(kRoom);
+        e.layout.glyphs.reserve(kRoom);
+    }
     e.lastUsed = frame_;
     // A changed text of the same owner, or a different one under the same key (a hash
     // collision), takes the place over, into the room of the old one.

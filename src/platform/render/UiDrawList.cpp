@@ -19,21 +19,38 @@ constexpr Color kHoveredTint{0.96f, 0.96f, 0.96f, 1.0f};
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
 // Writes items over the last frame's, so their texts keep their buffers and the list its room.
+// Items left over go to a spare list with their buffers, for a frame that draws more again.
 class ReusedItems {
 public:
     explicit ReusedItems(std::vector<UiDrawItem>& items) : items_(items) {}
-    ~ReusedItems() { items_.resize(used_); }
+    ~ReusedItems() {
+        while (items_.size() > used_) {
+            spare().push_back(std::move(items_.back()));
+            items_.pop_back();
+        }
+    }
     ReusedItems(const ReusedItems&) = delete;
     ReusedItems& operator=(const ReusedItems&) = delete;
 
     UiDrawItem& push(const UiDrawItem& item) {
-        if (used_ == items_.size()) items_.emplace_back();
+        if (used_ == items_.size()) {
+            if (spare().empty()) {
+                items_.emplace_back();
+            } else {
+                items_.push_back(std::move(spare().back()));
+                spare().pop_back();
+            }
+        }
         UiDrawItem& slot = items_[used_++];
         slot = item; // copy-assigning keeps the slot's own buffers
         return slot;
     }
 
 private:
+    static std::vector<UiDrawItem>& spare() {
+        static std::vector<UiDrawItem> items;
+        return items;
+    }
     std::vector<UiDrawItem>& items_;
     std::size_t used_ = 0;
 };
