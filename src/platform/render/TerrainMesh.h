@@ -9,13 +9,13 @@
 
 namespace mh {
 
-/// The terrain cut into square chunks for drawing, each with four levels of detail. Every chunk
+/// The terrain cut into square chunks for drawing, each with five levels of detail. Every chunk
 /// has the same vertex layout, so one index list per level serves them all: a full grid of
 /// samples, then the same edge vertices again lowered into a skirt that hides the cracks where
 /// neighbours of different detail meet. At full detail the triangles are the physics' own.
 struct TerrainMesh {
     static constexpr int kChunkCells = 32; // cells along a chunk's side at full detail
-    static constexpr int kLevels = 4;      // detail level l keeps every 2^l-th sample
+    static constexpr int kLevels = 5;      // detail level l keeps every 2^l-th sample
     static constexpr int kGridVertices = (kChunkCells + 1) * (kChunkCells + 1);
     static constexpr int kVerticesPerChunk = kGridVertices + 4 * (kChunkCells + 1);
 
