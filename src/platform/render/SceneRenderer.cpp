@@ -103,15 +103,19 @@ void SceneRenderer::draw(const SceneView& view) {
                       glm::length(glm::vec3(m.model[2]))});
         return frustum.intersectsSphere(glm::vec3(m.model[3]), 0.8661f * scale);
     };
-    static std::vector<const SceneView::Mesh*> seeThrough; // last frame's room, reused
+    static std::vector<const SceneView::Mesh*> opaque, seeThrough; // last frame's room, reused
+    opaque.clear();
     seeThrough.clear();
     for (const auto& mesh : view.meshes) {
         if (mesh.color.a <= 0.0f || !inView(mesh)) continue;
-        if (mesh.color.a < 1.0f)
-            seeThrough.push_back(&mesh);
-        else
-            drawMesh(mesh);
+        (mesh.color.a < 1.0f ? seeThrough : opaque).push_back(&mesh);
     }
+    // Opaque solids grouped by shape, so each shape's buffers are bound once.
+    std::sort(opaque.begin(), opaque.end(),
+              [](auto* a, auto* b) { return a->kind != b->kind ? a->kind < b->kind : a < b; });
+    bound_ = {};
+    for (const auto* mesh : opaque)
+        drawMesh(*mesh);
     // See-through solids last, farthest first, over what is behind them.
     auto distance = [&](const SceneView::Mesh* m) {
         return glm::length(glm::vec3(m->model[3]) - view.eye);
@@ -154,13 +158,18 @@ void SceneRenderer::drawMesh(const SceneView::Mesh& mesh) {
     if (det == 0.0f) return; // flattened to nothing
     // Outward faces turn clockwise on screen under the left-handed view; a mirroring scale turns
     // them back.
-    glFrontFace(det > 0.0f ? GL_CW : GL_CCW);
+    const GLenum frontFace = det > 0.0f ? GL_CW : GL_CCW;
+    if (frontFace != bound_.frontFace) glFrontFace(bound_.frontFace = frontFace);
     glm::mat3 normalMatrix = glm::inverseTranspose(linear);
     glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(mesh.model));
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(u_.color, 1, glm::value_ptr(mesh.color));
+    if (!bound_.hasColor || mesh.color != bound_.color) {
+        glUniform4fv(u_.color, 1, glm::value_ptr(mesh.color));
+        bound_.color = mesh.color;
+        bound_.hasColor = true;
+    }
     const Solid& solid = solids_[index];
-    glBindVertexArray(solid.vao.get());
+    if (solid.vao.get() != bound_.vao) glBindVertexArray(bound_.vao = solid.vao.get());
     glDrawArrays(GL_TRIANGLES, 0, solid.count);
 }
 

@@ -36,9 +36,18 @@ private:
     SceneRenderer(ShaderProgram program, std::array<Solid, 4> solids);
     void drawMesh(const SceneView::Mesh& mesh);
 
+    /// What the last draw left set, so a run of like solids sets it once.
+    struct Bound {
+        GLuint vao = 0;
+        GLenum frontFace = 0;
+        Color color{};
+        bool hasColor = false;
+    };
+
     ShaderProgram program_;
     std::array<Solid, 4> solids_;
     Uniforms u_{};
+    Bound bound_;
 };
 
 } // namespace mh
