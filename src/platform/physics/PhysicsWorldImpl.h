@@ -113,7 +113,14 @@ using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 namespace mh {
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    // Bullet's default pools hold 4096 contacts and pair tests (4 MB); a level has a few dozen
+    // pairs at once, and a pool that runs out falls back to the heap.
+    btDefaultCollisionConfiguration config{[] {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }()};
     btCollisionDispatcher dispatcher{&config};
     // Between the dispatcher, which frees its tests, and the broadphase, which reports to it.
     physics::TriggerPairs triggerPairs{dispatcher, physics::kTriggerGroup};
