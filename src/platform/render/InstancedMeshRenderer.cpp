@@ -188,11 +188,13 @@ void InstancedMeshRenderer::drawCasters(const SceneView& view,
         libraryGeneration_ = library.generation();
     }
     // What the sun sees near the camera; the camera's own pass sorts its copies again. Small
-    // props cast only close by, where their shadows are more than a few texels.
+    // props cast only close by, where their shadows are more than a few texels, and an outline
+    // needs less detail than a lit face: far versions cast from much nearer than they are seen.
     MeshBatchList::Limits limits;
     limits.eye = view.eye;
     limits.maxDistance = std::min(view.farClip, GraphicsSettings::current().drawDistance);
     limits.sizeFactor = 60.0f;
+    limits.farFactor = 15.0f;
     batches_.build(view.instances, library, ViewFrustum::fromViewProjection(lightViewProjection),
                    limits);
     if (!uploadInstances(sunInstances_)) return;
