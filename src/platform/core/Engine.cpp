@@ -64,6 +64,7 @@ Engine::Engine(const SceneRegistry& registry)
     : registry_(registry), activeScene_(std::make_unique<Scene>("")),
       persistentScene_(std::make_unique<Scene>("Persistent")),
       structureVersion_(nextStructureVersion()) {
+    dueCalls_.reserve(16); // a handful fall due together; more grow the list once
     activeScene_->live_ = true;
     persistentScene_->live_ = true;
     currentEngine() = this;
@@ -362,6 +363,22 @@ GameObject* Engine::findIncludingHidden(std::string_view name) const {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
+    // Asked every frame by some (the arrow's target, the minimap's truck): answered from the
+    // last walk for that tag while the tree stays as it was.
+    for (TagLookup& lookup : tagLookups_)
+        if (lookup.tag == tag) {
+            if (lookup.version != structureVersion_) {
+                lookup.found = walkForTag(tag);
+                lookup.version = structureVersion_;
+            }
+            return lookup.found;
+        }
+    GameObject* found = walkForTag(tag);
+    tagLookups_.push_back({std::string(tag), found, structureVersion_});
+    return found;
+}
+
+GameObject* Engine::walkForTag(std::string_view tag) const {
     GameObject* found = nullptr;
     forEachObject(
         [&](GameObject& go) {

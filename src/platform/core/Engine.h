@@ -161,6 +161,7 @@ private:
     };
 
     const std::vector<Ref<Behaviour>>& walkList();
+    GameObject* walkForTag(std::string_view tag) const;
     bool inHook() const { return inFrame_ || hookDepth_ > 0; }
     template <class F> void walk(F&& hook);
     void wakeBehaviour(Behaviour& b);
@@ -201,6 +202,13 @@ private:
     // share one buffer and a steady frame allocates nothing.
     std::vector<Ref<GameObject>> wakeStack_;
     std::vector<GameObject*> treeStack_;
+    /// findWithTag's answers, each good while the structure version it was found at holds.
+    struct TagLookup {
+        std::string tag;
+        GameObject* found;
+        std::uint64_t version;
+    };
+    mutable std::vector<TagLookup> tagLookups_;
     /// After the hooks it connects to, so it leaves them before they go.
     std::unique_ptr<Attachment> physicsWorld_;
 };

@@ -28,6 +28,11 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
+void GameObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    notifyStructureChanged(); // a lookup by tag may now find another object
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* go = this; go; go = go->parent_)
         if (!go->active_) return false;

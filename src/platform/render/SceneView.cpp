@@ -120,6 +120,12 @@ SceneView* SceneView::gather(const Engine& engine, float aspect) {
             }
         },
         false);
+    // Slack for what may join next frame (a burst, a truck's mud), so a frame rarely grows a list.
+    constexpr std::size_t kHeadroom = 256;
+    if (v.instances.capacity() < v.instances.size() + kHeadroom)
+        v.instances.reserve(v.instances.size() + 2 * kHeadroom);
+    if (v.meshes.capacity() < v.meshes.size() + kHeadroom / 4)
+        v.meshes.reserve(v.meshes.size() + kHeadroom / 2);
     return &v;
 }
 

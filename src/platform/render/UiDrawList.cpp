@@ -48,7 +48,11 @@ public:
 
 private:
     static std::vector<UiDrawItem>& spare() {
-        static std::vector<UiDrawItem> items;
+        static std::vector<UiDrawItem> items = [] {
+            std::vector<UiDrawItem> list;
+            list.reserve(64);
+            return list;
+        }();
         return items;
     }
     std::vector<UiDrawItem>& items_;
