@@ -41,8 +41,8 @@ void buildLevelSelectionScene(Scene& scene) {
 
     screen.home = &uib::onSide(uib::colorButton(canvas, "home", "HOME", {-780, -440}, {280, 110},
                                                 uib::tone::back, &screen, "Home"));
-    screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {480, -440}, {320, 110},
-                                    uib::tone::mud, &screen, "MoreBtn");
+    screen.more = &uib::onSide(uib::colorButton(canvas, "more", "MORE GAMES", {480, -440},
+                                                {320, 110}, uib::tone::mud, &screen, "MoreBtn"));
     screen.Rateus =
         &uib::onSide(uib::colorButton(canvas, "Rateus", "RATE US", {800, -440}, {260, 110},
                                       uib::tone::info, &screen, "Rateusbtn"));

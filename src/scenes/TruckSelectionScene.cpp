@@ -127,8 +127,8 @@ void buildTruckSelectionScene(Scene& scene) {
 
     uib::onSide(uib::colorButton(canvas, "Back", "BACK", {-780, -440}, {280, 110}, uib::tone::back,
                                  &shop, "Back"));
-    uib::colorButton(canvas, "More", "MORE GAMES", {480, -440}, {320, 110}, uib::tone::mud, &shop,
-                     "More");
+    uib::onSide(uib::colorButton(canvas, "More", "MORE GAMES", {480, -440}, {320, 110},
+                                 uib::tone::mud, &shop, "More"));
     uib::onSide(uib::colorButton(canvas, "Rateusbtn", "RATE US", {800, -440}, {260, 110},
                                  uib::tone::info, &shop, "Rateusbtn"));
 
