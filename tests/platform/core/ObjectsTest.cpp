@@ -1,6 +1,7 @@
 #include "platform/core/AllocationCounter.h"
 #include "platform/core/Event.h"
 #include "platform/core/Random.h"
+#include "platform/core/ShownComponents.h"
 #include "support/EngineFixture.h"
 
 namespace mh::test {
@@ -67,6 +68,39 @@ TEST_F(ObjectsTest, LookupsSeeShownObjectsOnlyAndWorldTransformsCompose) {
     c->setParent(nullptr);
     EXPECT_NEAR(glm::length(c->transform().position()), 0, 1e-4);
     EXPECT_EQ(engine->activeScene().roots().size(), 3u);
+}
+
+TEST_F(ObjectsTest, LookupsKeptBetweenFramesFollowEveryChangeOfTheTree) {
+    GameObject *a = nullptr, *b = nullptr;
+    loadScene("S", [&](Scene& s) {
+        a = &s.createObject("a");
+        a->setTag("Vehicle");
+        a->addComponent<Pointer>();
+        b = &s.createObject("b");
+        b->setTag("Vehicle");
+        b->addComponent<Pointer>();
+    });
+    ShownComponents<Pointer> pointers;
+    auto first = [&] { return engine->findWithTag("Vehicle"); };
+    auto shown = [&] { return pointers.of(*engine).size(); };
+    EXPECT_EQ(first(), a);
+    EXPECT_EQ(shown(), 2u);
+    a->setActive(false);
+    EXPECT_EQ(first(), b);
+    EXPECT_EQ(shown(), 1u);
+    a->setActive(true);
+    EXPECT_EQ(first(), a);
+    a->setTag("Untagged");
+    EXPECT_EQ(first(), b);
+    b->addComponent<Pointer>();
+    EXPECT_EQ(shown(), 3u);
+    engine->destroy(*b);
+    frames(1);
+    EXPECT_EQ(first(), nullptr);
+    EXPECT_EQ(shown(), 1u);
+    GameObject& c = engine->createObject("c");
+    c.setTag("Vehicle");
+    EXPECT_EQ(first(), &c);
 }
 
 TEST(EventTest, ListenersAddRemoveAndScopedConnections) {

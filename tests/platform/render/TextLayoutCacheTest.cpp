@@ -40,6 +40,30 @@ TEST(TextLayoutCache, LaysATextOutOnlyWhenItChanges) {
     EXPECT_EQ(cache.layoutsMade(), 5u);
 }
 
+TEST(TextLayoutCache, AnElementsChangingTextIsLaidOutAgainInItsOneEntry) {
+    HalfEmFont font;
+    TextLayoutCache cache;
+    const int clock = 0, other = 0; // two elements
+    const glm::vec2 box{200, 50};
+    for (const char* shown : {"0:09", "0:08", "10:00", "0:08"}) {
+        const TextLayout& laid =
+            cache.arrange(font, shown, 20, box, TextAlignment::UpperLeft, &clock);
+        const TextLayout expected =
+            TextLayout::arrange(font, shown, 20, {{0, 0}, box}, TextAlignment::UpperLeft);
+        ASSERT_EQ(laid.glyphs.size(), expected.glyphs.size()) << shown;
+        for (std::size_t i = 0; i < expected.glyphs.size(); ++i) {
+            EXPECT_EQ(laid.glyphs[i].codepoint, expected.glyphs[i].codepoint) << shown;
+            EXPECT_EQ(laid.glyphs[i].pen, expected.glyphs[i].pen) << shown;
+        }
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.layoutsMade(), 4u);
+    // The same text in another element is an entry of its own.
+    cache.arrange(font, "0:08", 20, box, TextAlignment::UpperLeft, &other);
+    EXPECT_EQ(cache.size(), 2u);
+}
+
 TEST(TextLayoutCache, ForgetsWhatIsNoLongerShown) {
     HalfEmFont font;
     TextLayoutCache cache;
