@@ -1,4 +1,5 @@
 #include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilders.h"
 #include "state/GameConfigs.h"
@@ -17,7 +18,11 @@ void buildStartupScene(Scene& scene) {
     alternation.Spalsh1 = &first;
 
     GameObject& second = uib::fullPanel(splash, "spalash2", uib::tone::background);
-    uib::panel(second, "Mud", {0, -380}, {1920, 320}, uib::tone::mud);
+    // The band of mud runs from edge to edge, however wide the window.
+    auto* mud = uib::panel(second, "Mud", {0, -380}, {0, 320}, uib::tone::mud)
+                    .getComponent<RectTransform>();
+    mud->anchorMin.x = 0.0f;
+    mud->anchorMax.x = 1.0f;
     uib::text(second, "Title", "CAREER  -  RACE  -  FREE ROAM", {0, 60}, {1700, 160}, 96,
               uib::tone::accent);
     uib::text(second, "Tagline", "get the truck through the mud", {0, -80}, {1700, 90}, 56);
