@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/LastInputDevice.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowInput.h"
 #include "platform/ui/AxisPad.h"
@@ -106,6 +107,7 @@ TEST_F(WindowFocusTest, LosingFocusLetsGoOfFingersAndKeysSoNoPedalStaysHeld) {
     finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
     frame();
     EXPECT_EQ(Input::touches().size(), 1u);
+    EXPECT_EQ(LastInputDevice::current(), InputDevice::Touch); // the hints show the pads
 }
 
 } // namespace
