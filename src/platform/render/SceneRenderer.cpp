@@ -103,7 +103,10 @@ void SceneRenderer::draw(const SceneView& view) {
                       glm::length(glm::vec3(m.model[2]))});
         return frustum.intersectsSphere(glm::vec3(m.model[3]), 0.8661f * scale);
     };
-    static std::vector<const SceneView::Mesh*> opaque, seeThrough; // last frame's room, reused
+    // Last frame's room, reused; room for a few from the start, so the first burst (see-through)
+    // grows no list mid-drive.
+    static std::vector<const SceneView::Mesh*> opaque, seeThrough;
+    if (seeThrough.capacity() == 0) seeThrough.reserve(64);
     opaque.clear();
     seeThrough.clear();
     for (const auto& mesh : view.meshes) {
