@@ -1,5 +1,6 @@
 #include "platform/render/TextLayoutCache.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -28,13 +29,7 @@ const TextLayout& TextLayoutCache::arrange(const FontMetrics& font, std::string_
         key = mix(key, std::bit_cast<std::uint32_t>(boxSize.y));
         key = mix(key, static_cast<std::uint64_t>(alignment));
     }
-    const std::size_t before = entries_.size();
-    Entry& e = entries_[key];
-    if (entries_.size() != before) {
-        // Room for a line of text: a clock or a counter that grows a digit lays out in place.
-        e.text.reserve(kRoom);
-        e.layout.glyphs.reserve(kRoom);
-    }
+    Entry& e = entry(key);
     e.lastUsed = frame_;
     // A changed text of the same owner, or a different one under the same key (a hash
     // collision), takes the place over, into the room of the old one.
@@ -51,10 +46,34 @@ const TextLayout& TextLayoutCache::arrange(const FontMetrics& font, std::string_
     return e.layout;
 }
 
+TextLayoutCache::Entry& TextLayoutCache::entry(std::uint64_t key) {
+    auto at = std::lower_bound(index_.begin(), index_.end(), key,
+                               [](const Slot& s, std::uint64_t k) { return s.key < k; });
+    if (at != index_.end() && at->key == key) return entries_[at->entry];
+    std::uint32_t slot;
+    if (!spare_.empty()) {
+        // A forgotten entry's buffers serve the new text.
+        slot = spare_.back();
+        spare_.pop_back();
+        entries_[slot].font = nullptr; // laid out anew
+    } else {
+        slot = static_cast<std::uint32_t>(entries_.size());
+        Entry& made = entries_.emplace_back();
+        // Room for a line of text: a clock or a counter that grows a digit lays out in place.
+        made.text.reserve(kRoom);
+        made.layout.glyphs.reserve(kRoom);
+    }
+    index_.insert(at, {key, slot});
+    return entries_[slot];
+}
+
 void TextLayoutCache::endFrame() {
     ++frame_;
-    std::erase_if(entries_,
-                  [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeptFrames; });
+    std::erase_if(index_, [this](const Slot& s) {
+        if (frame_ - entries_[s.entry].lastUsed <= kKeptFrames) return false;
+        spare_.push_back(s.entry);
+        return true;
+    });
 }
 
 } // namespace mh

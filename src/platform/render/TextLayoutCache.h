@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace mh {
 
@@ -27,7 +27,7 @@ public:
     /// Ends a frame: forgets the layouts that have not been asked for in a while.
     void endFrame();
 
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return index_.size(); }
     /// Layouts made so far (each change of a text makes one).
     std::uint64_t layoutsMade() const { return made_; }
 
@@ -42,7 +42,18 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    std::unordered_map<std::uint64_t, Entry> entries_;
+    struct Slot {
+        std::uint64_t key;
+        std::uint32_t entry;
+    };
+    Entry& entry(std::uint64_t key);
+
+    /// Every entry made, kept with its buffers; forgotten ones wait in spare_ for new texts, so
+    /// a text shown for the first time mid-drive lays out into old room.
+    std::vector<Entry> entries_;
+    /// The entries in use, sorted by key.
+    std::vector<Slot> index_;
+    std::vector<std::uint32_t> spare_;
     std::uint64_t frame_ = 0;
     std::uint64_t made_ = 0;
 };
