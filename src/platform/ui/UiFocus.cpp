@@ -1,6 +1,7 @@
 #include "platform/ui/UiFocus.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/ShownComponents.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/ui/Button.h"
@@ -66,7 +67,12 @@ void UiFocus::process() {
         if (Button* b = focus().get(); b && !reachable(*b)) moveFocus(nullptr);
         return;
     }
-    std::vector<Button*> buttons = Engine::current().findObjectsOfType<Button>();
+    // The shown buttons, gathered again only when the tree changed, into a kept list: a key
+    // press on a pad walks no scene and allocates nothing.
+    static ShownComponents<Button> shown;
+    static std::vector<Button*> buttons;
+    const std::vector<Button*>& all = shown.of(Engine::current());
+    buttons.assign(all.begin(), all.end());
     std::erase_if(buttons, [](Button* b) { return !reachable(*b); });
 
     if (back) {
