@@ -140,6 +140,7 @@ struct PhysicsWorld::Impl {
     bool builtAnew = false;
     /// Colliders shown since the last sync and not built yet.
     std::vector<Ref<Collider>> pending;
+    /// With no trigger in the world, bodies need no fresh box after the step.
     int triggerEntries = 0;
     /// Trigger pairs overlapping after the last step.
     std::vector<physics::PairKey> overlaps; // sorted
