@@ -8,6 +8,7 @@ namespace mh {
 namespace {
 
 constexpr int kSide = TerrainMesh::kChunkCells + 1;
+static_assert(sizeof(TerrainMesh::Vertex) == 8);
 
 std::array<std::int8_t, 4> packNormal(glm::vec3 n) {
     auto b = [](float v) { return std::int8_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f)); };
@@ -59,24 +60,34 @@ TerrainMesh TerrainMesh::build(const TerrainMap& map) {
     const int cellsX = map.samplesX() - 1, cellsZ = map.samplesZ() - 1;
     mesh.chunksX = (cellsX + kChunkCells - 1) / kChunkCells;
     mesh.chunksZ = (cellsZ + kChunkCells - 1) / kChunkCells;
-    mesh.chunkSize = float(kChunkCells) * std::max(map.spacing().x, map.spacing().y);
+    mesh.spacing = map.spacing();
+    mesh.chunkSize = float(kChunkCells) * std::max(mesh.spacing.x, mesh.spacing.y);
     // Deep enough to close the gap a coarser neighbour leaves on steep ground.
     mesh.skirtDepth = 2.0f + mesh.chunkSize * 0.15f;
     mesh.chunks.reserve(std::size_t(mesh.chunksX * mesh.chunksZ));
+    float lowest = 1e30f, highest = -1e30f;
     for (int cz = 0; cz < mesh.chunksZ; ++cz)
         for (int cx = 0; cx < mesh.chunksX; ++cx) {
-            Chunk chunk{int(mesh.chunks.size()) * kVerticesPerChunk, glm::vec3(1e30f),
-                        glm::vec3(-1e30f)};
+            const int x0 = cx * kChunkCells, z0 = cz * kChunkCells;
+            const glm::vec3 corner = map.samplePosition(x0, z0);
+            Chunk chunk{int(mesh.chunks.size()) * kVerticesPerChunk, {corner.x, corner.z},
+                        glm::vec3(1e30f), glm::vec3(-1e30f)};
             for (int z = 0; z < kSide; ++z)
                 for (int x = 0; x < kSide; ++x) {
-                    const glm::vec3 p = map.samplePosition(std::min(cx * kChunkCells + x, cellsX),
-                                                           std::min(cz * kChunkCells + z, cellsZ));
+                    const glm::vec3 p =
+                        map.samplePosition(std::min(x0 + x, cellsX), std::min(z0 + z, cellsZ));
                     chunk.boundsMin = glm::min(chunk.boundsMin, p);
                     chunk.boundsMax = glm::max(chunk.boundsMax, p);
                 }
+            lowest = std::min(lowest, chunk.boundsMin.y);
+            highest = std::max(highest, chunk.boundsMax.y);
             chunk.boundsMin.y -= mesh.skirtDepth;
             mesh.chunks.push_back(chunk);
         }
+    if (!mesh.chunks.empty()) {
+        mesh.heightBase = lowest - mesh.skirtDepth;
+        mesh.heightStep = std::max((highest - mesh.heightBase) / 65535.0f, 1e-6f);
+    }
     for (int l = 0; l < kLevels; ++l)
         mesh.indices[std::size_t(l)] = levelIndices(l);
     return mesh;
@@ -87,20 +98,27 @@ void TerrainMesh::chunkVertices(const TerrainMap& map, int chunk, std::vector<Ve
     out.reserve(kVerticesPerChunk);
     const int cellsX = map.samplesX() - 1, cellsZ = map.samplesZ() - 1;
     const int x0 = (chunk % chunksX) * kChunkCells, z0 = (chunk / chunksX) * kChunkCells;
-    auto at = [&](int x, int z) {
+    auto at = [&](int x, int z, float drop) {
         const int ix = std::min(x0 + x, cellsX), iz = std::min(z0 + z, cellsZ);
-        return Vertex{map.samplePosition(ix, iz), packNormal(map.sampleNormal(ix, iz))};
+        const float steps = std::round((map.sampleHeight(ix, iz) - drop - heightBase) / heightStep);
+        return Vertex{{std::uint8_t(ix - x0), std::uint8_t(iz - z0)},
+                      std::int16_t(std::clamp(steps, 0.0f, 65535.0f) - 32768.0f),
+                      packNormal(map.sampleNormal(ix, iz))};
     };
     for (int z = 0; z < kSide; ++z)
         for (int x = 0; x < kSide; ++x)
-            out.push_back(at(x, z));
+            out.push_back(at(x, z, 0.0f));
     for (int e = 0; e < 4; ++e)
         for (int k = 0; k < kSide; ++k) {
             auto [x, z] = edgeCell(e, k);
-            Vertex v = at(x, z);
-            v.position.y -= skirtDepth;
-            out.push_back(v);
+            out.push_back(at(x, z, skirtDepth));
         }
+}
+
+glm::vec3 TerrainMesh::position(const Chunk& chunk, const Vertex& v) const {
+    return {chunk.origin.x + float(v.cell[0]) * spacing.x,
+            heightBase + (float(v.height) + 32768.0f) * heightStep,
+            chunk.origin.y + float(v.cell[1]) * spacing.y};
 }
 
 int TerrainMesh::levelFor(float distance) const {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -12,25 +13,33 @@ namespace mh {
 /// The terrain cut into square chunks for drawing, each with five levels of detail. Every chunk
 /// has the same vertex layout, so one index list per level serves them all: a full grid of
 /// samples, then the same edge vertices again lowered into a skirt that hides the cracks where
-/// neighbours of different detail meet. At full detail the triangles are the physics' own.
+/// neighbours of different detail meet. At full detail the triangles are the physics' own, to
+/// within half a height step (a fraction of a millimetre).
 struct TerrainMesh {
     static constexpr int kChunkCells = 32; // cells along a chunk's side at full detail
     static constexpr int kLevels = 5;      // detail level l keeps every 2^l-th sample
     static constexpr int kGridVertices = (kChunkCells + 1) * (kChunkCells + 1);
     static constexpr int kVerticesPerChunk = kGridVertices + 4 * (kChunkCells + 1);
 
+    /// Eight bytes: x and z follow from the sample's place in its chunk, the height is a step
+    /// count over the map's lowest point; half what a float position takes.
     struct Vertex {
-        glm::vec3 position;
+        std::array<std::uint8_t, 2> cell; // sample (x, z) within the chunk, 0..kChunkCells
+        std::int16_t height;              // heightSteps(): heightBase + (height + 32768) * step
         std::array<std::int8_t, 4> normal; // unit normal as signed bytes, w unused
     };
     struct Chunk {
         int firstVertex;
+        glm::vec2 origin; // world x, z of the chunk's cell (0, 0)
         glm::vec3 boundsMin, boundsMax;
     };
 
     int chunksX = 0, chunksZ = 0;
     float chunkSize = 0.0f; // metres along the larger side of a chunk
     float skirtDepth = 0.0f;
+    glm::vec2 spacing{1.0f};  // metres between samples along x and z
+    float heightBase = 0.0f;  // the lowest skirt's height
+    float heightStep = 1.0f;  // metres per height step
     std::vector<Chunk> chunks;
     std::array<std::vector<std::uint32_t>, kLevels> indices; // per level, into one chunk
 
@@ -40,6 +49,8 @@ struct TerrainMesh {
     /// Chunk `chunk`'s kVerticesPerChunk vertices into `out` (replacing what it held). Samples
     /// past the map's far edges repeat the edge, giving flat slivers nobody sees.
     void chunkVertices(const TerrainMap& map, int chunk, std::vector<Vertex>& out) const;
+    /// Where a vertex of `chunk` stands, as the vertex shader places it.
+    glm::vec3 position(const Chunk& chunk, const Vertex& v) const;
     /// The detail level for a chunk whose nearest point is `distance` metres from the eye.
     int levelFor(float distance) const;
 };

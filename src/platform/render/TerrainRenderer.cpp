@@ -14,16 +14,22 @@
 namespace mh {
 namespace {
 
+// A vertex holds its cell in the chunk and a height step count; see TerrainMesh::position.
 const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+layout(location = 0) in vec2 aCell;
 layout(location = 1) in vec4 aNormal;
+layout(location = 2) in float aHeight;
 uniform mat4 uViewProjection;
+uniform vec2 uChunkOrigin;
+uniform vec2 uSpacing;
+uniform vec2 uHeight; // base, step
 out vec3 vWorld;
 out vec3 vNormal;
 void main() {
-    vWorld = aPosition;
+    vWorld = vec3(uChunkOrigin.x + aCell.x * uSpacing.x, uHeight.x + (aHeight + 32768.0) * uHeight.y,
+                  uChunkOrigin.y + aCell.y * uSpacing.y);
     vNormal = aNormal.xyz;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
 
@@ -100,6 +106,9 @@ std::optional<TerrainRenderer> TerrainRenderer::create(const TerrainTextures& pi
 TerrainRenderer::TerrainRenderer(ShaderProgram program, gl::Texture details)
     : program_(std::move(program)), details_(std::move(details)) {
     u_.viewProjection = program_.uniform("uViewProjection");
+    u_.chunkOrigin = program_.uniform("uChunkOrigin");
+    u_.spacing = program_.uniform("uSpacing");
+    u_.height = program_.uniform("uHeight");
     u_.mapOrigin = program_.uniform("uMapOrigin");
     u_.mapSize = program_.uniform("uMapSize");
     u_.materials = program_.uniform("uMaterials");
@@ -128,8 +137,11 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
                         chunkVertices.data());
     }
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V),
-                          reinterpret_cast<const void*>(offsetof(V, position)));
+    glVertexAttribPointer(0, 2, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(V),
+                          reinterpret_cast<const void*>(offsetof(V, cell)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_SHORT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<const void*>(offsetof(V, height)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(V),
                           reinterpret_cast<const void*>(offsetof(V, normal)));
@@ -187,6 +199,8 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     updateWear(wear);
     glUseProgram(program_.id());
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform2fv(u_.spacing, 1, glm::value_ptr(mesh_.spacing));
+    glUniform2f(u_.height, mesh_.heightBase, mesh_.heightStep);
     glUniform2fv(u_.mapOrigin, 1, glm::value_ptr(map->settings().origin));
     glUniform2fv(u_.mapSize, 1, glm::value_ptr(map->settings().size));
     glUniform1i(u_.materials, 0);
@@ -223,6 +237,7 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, c] : inView_) {
         const auto level = std::size_t(mesh_.levelFor(distance));
+        glUniform2fv(u_.chunkOrigin, 1, glm::value_ptr(c->origin));
         glDrawElementsBaseVertex(
             GL_TRIANGLES, GLsizei(mesh_.indices[level].size()), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(levelOffset_[level]), c->firstVertex);

@@ -20,21 +20,24 @@ TerrainMap hills() {
     return TerrainMap(s, 45, 38, heights, 1, 1, {255, 0, 0, 0});
 }
 
-/// Every chunk's vertices end to end, as the renderer lays them out in its buffer.
-std::vector<TerrainMesh::Vertex> allVertices(const TerrainMesh& mesh, const TerrainMap& map) {
-    std::vector<TerrainMesh::Vertex> all, chunk;
+/// Every chunk's vertex positions end to end, as the renderer lays them out in its buffer and
+/// its vertex shader places them.
+std::vector<glm::vec3> allVertices(const TerrainMesh& mesh, const TerrainMap& map) {
+    std::vector<glm::vec3> all;
+    std::vector<TerrainMesh::Vertex> chunk;
     for (std::size_t c = 0; c < mesh.chunks.size(); ++c) {
         EXPECT_EQ(mesh.chunks[c].firstVertex, int(all.size()));
         mesh.chunkVertices(map, int(c), chunk);
         EXPECT_EQ(chunk.size(), std::size_t(TerrainMesh::kVerticesPerChunk));
-        all.insert(all.end(), chunk.begin(), chunk.end());
+        for (const TerrainMesh::Vertex& v : chunk)
+            all.push_back(mesh.position(mesh.chunks[c], v));
     }
     return all;
 }
 
 /// The height of the drawn full-detail surface at x, z, found among the chunks' triangles.
 std::optional<float> drawnHeight(const TerrainMesh& mesh,
-                                 const std::vector<TerrainMesh::Vertex>& vertices, float x,
+                                 const std::vector<glm::vec3>& vertices, float x,
                                  float z) {
     const auto& list = mesh.indices[0];
     for (const auto& chunk : mesh.chunks) {
@@ -42,9 +45,9 @@ std::optional<float> drawnHeight(const TerrainMesh& mesh,
             z > chunk.boundsMax.z)
             continue;
         for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
-            const glm::vec3& a = vertices[std::size_t(chunk.firstVertex) + list[i]].position;
-            const glm::vec3& b = vertices[std::size_t(chunk.firstVertex) + list[i + 1]].position;
-            const glm::vec3& c = vertices[std::size_t(chunk.firstVertex) + list[i + 2]].position;
+            const glm::vec3& a = vertices[std::size_t(chunk.firstVertex) + list[i]];
+            const glm::vec3& b = vertices[std::size_t(chunk.firstVertex) + list[i + 1]];
+            const glm::vec3& c = vertices[std::size_t(chunk.firstVertex) + list[i + 2]];
             const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
             if (std::abs(area) < 1e-6f) continue; // skirts and the slivers past the edge
             const float u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / area;
@@ -89,9 +92,9 @@ TEST(TerrainMeshTest, EveryLevelStaysInsideItsChunkAndHangsASkirt) {
     const auto vertices = allVertices(mesh, map);
     for (const auto& chunk : mesh.chunks)
         for (int k = 0; k <= TerrainMesh::kChunkCells; ++k) {
-            const glm::vec3 edge = vertices[std::size_t(chunk.firstVertex + k)].position;
+            const glm::vec3 edge = vertices[std::size_t(chunk.firstVertex + k)];
             const glm::vec3 skirt =
-                vertices[std::size_t(chunk.firstVertex + TerrainMesh::kGridVertices + k)].position;
+                vertices[std::size_t(chunk.firstVertex + TerrainMesh::kGridVertices + k)];
             EXPECT_EQ(glm::vec2(skirt.x, skirt.z), glm::vec2(edge.x, edge.z));
             EXPECT_LT(skirt.y, edge.y - 2.0f);
         }
