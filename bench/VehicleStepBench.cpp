@@ -127,9 +127,12 @@ struct FloorWorld {
             g->setWorldTransform(btTransform(btQuaternion::getIdentity(),
                                              {triggerAt(i).x, triggerAt(i).y, triggerAt(i).z}));
             g->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            // Sensors meet only moving bodies: paired with the ground they would cost a
+            // heightfield contact test every step for nothing.
             world.addCollisionObject(g.get(), btBroadphaseProxy::SensorTrigger,
                                      btBroadphaseProxy::AllFilter ^
-                                         btBroadphaseProxy::SensorTrigger);
+                                         btBroadphaseProxy::SensorTrigger ^
+                                         btBroadphaseProxy::StaticFilter);
             ghosts.push_back(std::move(g));
         }
         // The same springs as our default truck, so the floor's chassis rides as high as ours.
