@@ -56,6 +56,9 @@ void collect(std::vector<UiElement>& out) {
     const UiRect unclipped{{-kUnclipped, -kUnclipped}, {kUnclipped, kUnclipped}};
     for (Canvas* c : canvases)
         walk(c->gameObject(), true, RectTransform::rootLayout(), unclipped, out);
+    // Slack for a panel that shows up later (a race's results), so it grows no buffer then.
+    constexpr std::size_t kHeadroom = 64;
+    if (out.capacity() < out.size() + kHeadroom) out.reserve(out.size() + 2 * kHeadroom);
 }
 
 } // namespace
