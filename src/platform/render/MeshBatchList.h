@@ -37,13 +37,13 @@ public:
         glm::vec3 eye{0.0f};
         /// Nothing further than this is drawn.
         float maxDistance = 1000.0f;
-        /// Copies further than their radius times this are left out: at 220 they are about
-        /// three pixels across at 720 lines and a 60 degree view. Over the last quarter of the
+        /// Copies further than their radius times this are left out: at 220 their radius is
+        /// under three pixels at 720 lines and a 60 degree view. Over the last quarter of the
         /// way there they shrink into their own origin (the ground, for scenery), so none pops.
         float sizeFactor = 220.0f;
-        /// Copies further than their radius times this draw their mesh's far version: under
-        /// about fifteen pixels across, where its fewer faces are not seen.
-        float farFactor = 40.0f;
+        /// Copies further than their radius times this draw their mesh's far version: their
+        /// radius under about twelve pixels, where its fewer faces are hardly seen.
+        float farFactor = 50.0f;
     };
 
     /// Keeps the copies whose bounding sphere is in the frustum and near enough; drops unknown
