@@ -12,7 +12,6 @@
 #include "platform/terrain/PropScatter.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace mh::gameplay {
 namespace {
@@ -74,10 +73,7 @@ void scatter(Scene& scene, const TerrainMap& map) {
     field.props.reserve(placed.size());
     for (const PropPlacement& p : placed) {
         const std::uint32_t mesh = first[p.set] + p.mesh;
-        const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), p.position) *
-                                               glm::mat4_cast(angleAxis(p.yaw, glm::vec3(0, 1, 0))),
-                                           glm::vec3(p.scale));
-        field.props.push_back({mesh, model});
+        field.props.push_back(PropField::Prop::at(mesh, p.position, p.yaw, p.scale));
         const PropCollider kind = sets[p.set].collider;
         const MeshData* data = library.mesh(ids[mesh]);
         if (kind == PropCollider::None || !data) continue;

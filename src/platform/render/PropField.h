@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,17 @@ namespace mh {
 class PropField : public Component {
     MH_COMPONENT(PropField)
 
+    /// 28 bytes where a matrix takes 64: a field holds tens of thousands.
     struct Prop {
         std::uint32_t mesh; // into `meshes`; one past the end draws nothing
-        glm::mat4 model;
+        glm::vec3 position;
+        float scale;
+        float cosYaw, sinYaw; // turned about +y
+
+        static Prop at(std::uint32_t mesh, const glm::vec3& position, float yawDegrees,
+                       float scale);
+        /// Scaled, then turned, then moved to `position`.
+        glm::mat4 model() const;
     };
 
     std::vector<std::string> meshes; // names under data/meshes/

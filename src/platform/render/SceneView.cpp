@@ -115,7 +115,7 @@ SceneView* SceneView::gather(const Engine& engine, float aspect) {
                     const std::vector<int>& ids = field->meshIds();
                     for (const PropField::Prop& p : field->props)
                         if (p.mesh < ids.size() && ids[p.mesh] != MeshLibrary::kMissing)
-                            v.instances.push_back({ids[p.mesh], p.model, field->tint});
+                            v.instances.push_back({ids[p.mesh], p.model(), field->tint});
                 }
             }
         },
