@@ -7,8 +7,8 @@
 
 namespace mh {
 
-PropField::Prop PropField::Prop::at(std::uint32_t mesh, const glm::vec3& position,
-                                    float yawDegrees, float scale) {
+PropField::Prop PropField::Prop::at(std::uint32_t mesh, const glm::vec3& position, float yawDegrees,
+                                    float scale) {
     const float yaw = glm::radians(yawDegrees);
     return {mesh, position, scale, std::cos(yaw), std::sin(yaw)};
 }

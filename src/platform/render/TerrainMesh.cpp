@@ -70,8 +70,10 @@ TerrainMesh TerrainMesh::build(const TerrainMap& map) {
         for (int cx = 0; cx < mesh.chunksX; ++cx) {
             const int x0 = cx * kChunkCells, z0 = cz * kChunkCells;
             const glm::vec3 corner = map.samplePosition(x0, z0);
-            Chunk chunk{int(mesh.chunks.size()) * kVerticesPerChunk, {corner.x, corner.z},
-                        glm::vec3(1e30f), glm::vec3(-1e30f)};
+            Chunk chunk{int(mesh.chunks.size()) * kVerticesPerChunk,
+                        {corner.x, corner.z},
+                        glm::vec3(1e30f),
+                        glm::vec3(-1e30f)};
             for (int z = 0; z < kSide; ++z)
                 for (int x = 0; x < kSide; ++x) {
                     const glm::vec3 p =

@@ -24,8 +24,8 @@ struct TerrainMesh {
     /// Eight bytes: x and z follow from the sample's place in its chunk, the height is a step
     /// count over the map's lowest point; half what a float position takes.
     struct Vertex {
-        std::array<std::uint8_t, 2> cell; // sample (x, z) within the chunk, 0..kChunkCells
-        std::int16_t height;              // heightSteps(): heightBase + (height + 32768) * step
+        std::array<std::uint8_t, 2> cell;  // sample (x, z) within the chunk, 0..kChunkCells
+        std::int16_t height;               // heightBase + (height + 32768) * heightStep metres
         std::array<std::int8_t, 4> normal; // unit normal as signed bytes, w unused
     };
     struct Chunk {
@@ -37,9 +37,9 @@ struct TerrainMesh {
     int chunksX = 0, chunksZ = 0;
     float chunkSize = 0.0f; // metres along the larger side of a chunk
     float skirtDepth = 0.0f;
-    glm::vec2 spacing{1.0f};  // metres between samples along x and z
-    float heightBase = 0.0f;  // the lowest skirt's height
-    float heightStep = 1.0f;  // metres per height step
+    glm::vec2 spacing{1.0f}; // metres between samples along x and z
+    float heightBase = 0.0f; // the lowest skirt's height
+    float heightStep = 1.0f; // metres per height step
     std::vector<Chunk> chunks;
     std::array<std::vector<std::uint32_t>, kLevels> indices; // per level, into one chunk
 

@@ -36,9 +36,8 @@ std::vector<glm::vec3> allVertices(const TerrainMesh& mesh, const TerrainMap& ma
 }
 
 /// The height of the drawn full-detail surface at x, z, found among the chunks' triangles.
-std::optional<float> drawnHeight(const TerrainMesh& mesh,
-                                 const std::vector<glm::vec3>& vertices, float x,
-                                 float z) {
+std::optional<float> drawnHeight(const TerrainMesh& mesh, const std::vector<glm::vec3>& vertices,
+                                 float x, float z) {
     const auto& list = mesh.indices[0];
     for (const auto& chunk : mesh.chunks) {
         if (x < chunk.boundsMin.x || x > chunk.boundsMax.x || z < chunk.boundsMin.z ||
