@@ -12,7 +12,7 @@
 namespace mh {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const std::string kVertexShader = std::string(R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -24,6 +24,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+)") + WorldLighting::kVertexGlsl + R"(
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -34,6 +35,7 @@ void main() {
     vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
     vColor = aColor * iTint;
     vUv = aUv;
+    passWorldLight(vWorld, vNormal);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -53,7 +55,7 @@ void main() {
     vec3 n = normalize(vNormal);
     vec4 base = uBaseColor * vColor;
     if (uUseTexture) base *= texture(uTexture, vUv);
-    fragColor = vec4(worldFog(worldLight(base.rgb, n, vWorld), vWorld), 1.0);
+    fragColor = vec4(worldFog(worldLight(base.rgb, n)), 1.0);
 }
 )";
 
@@ -72,7 +74,7 @@ void main() {}
 } // namespace
 
 std::optional<InstancedMeshRenderer> InstancedMeshRenderer::create() {
-    auto program = ShaderProgram::build("meshes", kVertexShader, kFragmentShader.c_str());
+    auto program = ShaderProgram::build("meshes", kVertexShader.c_str(), kFragmentShader.c_str());
     auto casters = ShaderProgram::build("mesh shadows", kCasterVertexShader, kCasterFragmentShader);
     if (!program || !casters) return std::nullopt;
     return InstancedMeshRenderer(std::move(*program), std::move(*casters));

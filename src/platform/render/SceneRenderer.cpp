@@ -12,7 +12,7 @@
 namespace mh {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const std::string kVertexShader = std::string(R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
@@ -20,10 +20,12 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
+)") + WorldLighting::kVertexGlsl + R"(
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+    passWorldLight(vWorld, vNormal);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -37,14 +39,14 @@ out vec4 fragColor;
 
 void main() {
     vec3 n = normalize(vNormal);
-    fragColor = vec4(worldFog(worldLight(uColor.rgb, n, vWorld), vWorld), uColor.a);
+    fragColor = vec4(worldFog(worldLight(uColor.rgb, n)), uColor.a);
 }
 )";
 
 } // namespace
 
 std::optional<SceneRenderer> SceneRenderer::create() {
-    auto program = ShaderProgram::build("scene", kVertexShader, kFragmentShader.c_str());
+    auto program = ShaderProgram::build("scene", kVertexShader.c_str(), kFragmentShader.c_str());
     if (!program) return std::nullopt;
     std::array<Solid, 4> solids;
     const MeshShape::Kind kinds[] = {MeshShape::Kind::Box, MeshShape::Kind::Sphere,

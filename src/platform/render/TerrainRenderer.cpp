@@ -15,7 +15,7 @@ namespace mh {
 namespace {
 
 // A vertex holds its cell in the chunk and a height step count; see TerrainMesh::position.
-const char* kVertexShader = R"(#version 330 core
+const std::string kVertexShader = std::string(R"(#version 330 core
 layout(location = 0) in vec2 aCell;
 layout(location = 1) in vec4 aNormal;
 layout(location = 2) in float aHeight;
@@ -25,10 +25,12 @@ uniform vec2 uSpacing;
 uniform vec2 uHeight; // base, step
 out vec3 vWorld;
 out vec3 vNormal;
+)") + WorldLighting::kVertexGlsl + R"(
 void main() {
     vWorld = vec3(uChunkOrigin.x + aCell.x * uSpacing.x, uHeight.x + (aHeight + 32768.0) * uHeight.y,
                   uChunkOrigin.y + aCell.y * uSpacing.y);
     vNormal = aNormal.xyz;
+    passWorldLight(vWorld, vNormal);
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
@@ -56,7 +58,7 @@ void main() {
     // Wheel tracks: pressed darker, most of all in mud.
     base *= 1.0 - texture(uWear, mapUv).r * (0.3 + 0.25 * w.b);
     vec3 n = normalize(vNormal);
-    fragColor = vec4(worldFog(worldLight(base, n, vWorld), vWorld), 1.0);
+    fragColor = vec4(worldFog(worldLight(base, n)), 1.0);
 }
 )";
 
@@ -98,7 +100,7 @@ gl::Texture detailTextures(const TerrainTextures& pictures) {
 } // namespace
 
 std::optional<TerrainRenderer> TerrainRenderer::create(const TerrainTextures& pictures) {
-    auto program = ShaderProgram::build("terrain", kVertexShader, kFragmentShader.c_str());
+    auto program = ShaderProgram::build("terrain", kVertexShader.c_str(), kFragmentShader.c_str());
     if (!program) return std::nullopt;
     return TerrainRenderer(std::move(*program), detailTextures(pictures));
 }

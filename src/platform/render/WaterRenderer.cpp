@@ -9,15 +9,17 @@
 namespace mh {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const std::string kVertexShader = std::string(R"(#version 330 core
 uniform mat4 uViewProjection;
 uniform float uLevel;
 uniform vec2 uMapOrigin;
 uniform vec2 uMapSize;
 out vec3 vWorld;
+)") + WorldLighting::kVertexGlsl + R"(
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
     vWorld = vec3(uMapOrigin.x + corner.x * uMapSize.x, uLevel, uMapOrigin.y + corner.y * uMapSize.y);
+    passWorldLight(vWorld, vec3(0, 1, 0));
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
@@ -42,13 +44,13 @@ void main() {
     vec3 toEye = normalize(uEye - vWorld);
     float fresnel = 0.08 + 0.92 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
     vec3 shallow = vec3(0.22, 0.36, 0.33), deep = vec3(0.05, 0.16, 0.22);
-    vec3 body = worldLight(mix(shallow, deep, clamp(depth / 2.5, 0.0, 1.0)), vec3(0, 1, 0), vWorld);
+    vec3 body = worldLight(mix(shallow, deep, clamp(depth / 2.5, 0.0, 1.0)), vec3(0, 1, 0));
     vec3 sky = mix(uHorizonColor, uSkyColor, 0.5);
-    float glint = pow(max(dot(reflect(-uToSun, n), toEye), 0.0), 120.0) * sunShadow(vWorld, vec3(0, 1, 0));
+    float glint = pow(max(dot(reflect(-uToSun, n), toEye), 0.0), 120.0) * sunShadow();
     vec3 colour = mix(body, sky, fresnel) + uSunColor * glint * 1.5;
     float alpha = clamp(0.35 + depth * 0.5, 0.0, 0.92);
     alpha = max(alpha, fresnel);
-    fragColor = vec4(worldFog(colour, vWorld), alpha * smoothstep(0.0, 0.15, depth));
+    fragColor = vec4(worldFogAt(colour, vWorld), alpha * smoothstep(0.0, 0.15, depth));
 }
 )";
 
@@ -70,7 +72,7 @@ gl::Texture rippleTexture(const TerrainTextures& pictures) {
 } // namespace
 
 std::optional<WaterRenderer> WaterRenderer::create(const TerrainTextures& pictures) {
-    auto program = ShaderProgram::build("water", kVertexShader, kFragmentShader.c_str());
+    auto program = ShaderProgram::build("water", kVertexShader.c_str(), kFragmentShader.c_str());
     if (!program) return std::nullopt;
     return WaterRenderer(std::move(*program), rippleTexture(pictures));
 }

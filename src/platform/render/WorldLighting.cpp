@@ -5,6 +5,23 @@
 
 namespace mh {
 
+// The fog amount and the sun's shadow-map coordinate change smoothly over a triangle (the
+// coordinate even linearly, the sun's projection being parallel), so they are worked out per
+// corner and interpolated instead of per pixel.
+const char* const WorldLighting::kVertexGlsl = R"(
+uniform vec3 uEye;
+uniform float uFogDistance;
+uniform mat4 uShadowMatrix;
+out vec4 vSunFog;
+
+void passWorldLight(vec3 world, vec3 n) {
+    // Pushed off the surface along its normal, so a face does not shadow itself.
+    vec4 p = uShadowMatrix * vec4(world + normalize(n) * 0.12, 1.0);
+    float d = length(world - uEye) / uFogDistance;
+    vSunFog = vec4(p.xyz / p.w * 0.5 + 0.5, 1.0 - exp(-d * d));
+}
+)";
+
 const char* const WorldLighting::kGlsl = R"(
 uniform vec3 uEye;
 uniform vec3 uToSun;
@@ -13,28 +30,31 @@ uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundAmbient;
 uniform float uFogDistance;
-uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
 uniform bool uShadows;
+in vec4 vSunFog;
 
-float sunShadow(vec3 world, vec3 n) {
+float sunShadow() {
     if (!uShadows) return 1.0;
-    // Pushed off the surface along its normal, so a face does not shadow itself.
-    vec4 p = uShadowMatrix * vec4(world + n * 0.12, 1.0);
-    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    vec3 c = vSunFog.xyz;
     if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     // One tap: the sampler compares and blends the four nearest texels itself.
     return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
 }
 
-vec3 worldLight(vec3 base, vec3 n, vec3 world) {
-    float sun = max(dot(n, uToSun), 0.0) * sunShadow(world, n);
+vec3 worldLight(vec3 base, vec3 n) {
+    float sun = max(dot(n, uToSun), 0.0) * sunShadow();
     vec3 sky = mix(uHorizonColor, uSkyColor, 0.6);
     vec3 ambient = mix(uGroundAmbient, sky, n.y * 0.5 + 0.5) * 0.75;
     return base * (ambient + uSunColor * sun * 0.9);
 }
 
-vec3 worldFog(vec3 colour, vec3 world) {
+vec3 worldFog(vec3 colour) {
+    return mix(colour, uHorizonColor, vSunFog.w);
+}
+
+// For surfaces too large for the corners' fog, such as the one quad of the water.
+vec3 worldFogAt(vec3 colour, vec3 world) {
     float d = length(world - uEye) / uFogDistance;
     return mix(colour, uHorizonColor, 1.0 - exp(-d * d));
 }

@@ -10,7 +10,8 @@ namespace mh {
 
 /// The light and air of the world one frame is drawn in: one sun (with its shadow map, when
 /// there is one), sky-and-ground ambient, and a fog that fades into the sky's horizon. Every
-/// shader of the 3D view shares it through `kGlsl`, so all of them sit in the same haze.
+/// shader of the 3D view shares it through `kVertexGlsl` and `kGlsl`, so all of them sit in
+/// the same haze.
 struct WorldLighting {
     glm::vec3 toSun{-0.458f, 0.814f, -0.356f}; // unit vector toward the sun
     glm::vec3 sunColor{1.0f, 0.95f, 0.85f};
@@ -27,8 +28,12 @@ struct WorldLighting {
 
     static WorldLighting fromMap(const MapSettings& map);
 
-    /// GLSL declaring the uniforms and `vec3 worldLight(vec3 base, vec3 normal, vec3 world)`,
-    /// `vec3 worldFog(vec3 colour, vec3 world)`; paste it after the version line and the ins.
+    /// Vertex GLSL declaring `void passWorldLight(vec3 world, vec3 normal)`, which a vertex
+    /// shader calls to hand kGlsl its per-corner terms; paste it after the version line.
+    static const char* const kVertexGlsl;
+    /// Fragment GLSL declaring the uniforms and `vec3 worldLight(vec3 base, vec3 normal)`,
+    /// `vec3 worldFog(vec3 colour)` and `vec3 worldFogAt(vec3 colour, vec3 world)`; paste it
+    /// after the version line and the ins.
     static const char* const kGlsl;
 
     /// Where a program keeps the uniforms of kGlsl.
