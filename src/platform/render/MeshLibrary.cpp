@@ -33,8 +33,8 @@ int MeshLibrary::add(std::string name, MeshData mesh) {
 }
 
 int MeshLibrary::find(std::string_view name) {
-    std::string key(name);
-    if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+    if (auto it = ids_.find(name); it != ids_.end()) return it->second;
+    const std::string key(name);
     int id = kMissing;
     if (!AssetPaths::isSafeName(name)) {
         Log::error("The mesh name \"" + key + "\" is not a file name; nothing is drawn for it.");

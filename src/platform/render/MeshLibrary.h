@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/StringKeyHash.h"
 #include "platform/render/MeshData.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,8 +46,9 @@ private:
     std::filesystem::path directory_;
     int generation_ = 0;
     std::vector<std::unique_ptr<MeshData>> meshes_;
-    std::vector<int> far_;                     // per id: its far version's id
-    std::unordered_map<std::string, int> ids_; // kMissing for names that failed
+    std::vector<int> far_; // per id: its far version's id
+    // kMissing for names that failed; looked up by string_view so a find() builds no key
+    std::unordered_map<std::string, int, StringKeyHash, std::equal_to<>> ids_;
 };
 
 } // namespace mh

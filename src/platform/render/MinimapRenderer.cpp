@@ -27,16 +27,40 @@ constexpr glm::vec4 kOpponent{0.75f, 0.35f, 0.95f, 1.0f};
 constexpr glm::vec4 kPlayer{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kFrame{0.08f, 0.07f, 0.06f, 0.85f};
 
-/// What the map marks, gathered in one walk of the shown objects. The scene keeps each chain's
-/// icons in chain order, so the walk meets the next target's icon first.
-struct Marks {
-    std::vector<glm::vec3>* targets;
-    std::vector<glm::vec3>* checkpoints;
-    std::optional<glm::vec3> finish, destination, opponent;
-    float range = Minimap::kDefaultRange; // the scene's Minimap's, when it has one
-};
+// Room for a long chain's marks, so a list gathered again mid-drive does not grow.
+constexpr std::size_t kRoom = 64;
 
 } // namespace
+
+MinimapRenderer::MinimapRenderer() {
+    targets_.reserve(kRoom);
+    icons_.reserve(kRoom);
+    minimaps_.reserve(4);
+    checkpoints_.reserve(kRoom);
+}
+
+void MinimapRenderer::gather(const Engine& engine) {
+    version_ = engine.structureVersion();
+    icons_.clear();
+    minimaps_.clear();
+    checkpoints_.clear();
+    finish_ = destination_ = opponent_ = nullptr;
+    engine.forEachObject(
+        [this](GameObject& go) {
+            if (const auto* icon = go.getComponent<MinimapIcon>()) icons_.push_back(icon);
+            if (const auto* minimap = go.getComponent<Minimap>()) minimaps_.push_back(minimap);
+            const std::string& tag = go.tag();
+            if (tag == "Checkpoint")
+                checkpoints_.push_back(&go);
+            else if (tag == "Finish" && !finish_)
+                finish_ = &go;
+            else if (tag == "Destination" && !destination_)
+                destination_ = &go;
+            else if (tag == "AI" && !opponent_)
+                opponent_ = &go;
+        },
+        false);
+}
 
 void MinimapRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     map_ = map;
@@ -72,27 +96,15 @@ void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher
     const MapSettings& s = map_->settings();
     const glm::vec3 at = truck->transform().position();
     const glm::vec2 centre = fit.toWindow(kCentre);
+    if (version_ != engine.structureVersion()) gather(engine);
+    // An icon's target and a map's range may change without the tree changing: read them now.
     targets_.clear();
-    checkpoints_.clear();
-    Marks marks{&targets_, &checkpoints_, {}, {}, {}};
-    engine.forEachObject(
-        [m = &marks](GameObject& go) {
-            if (const auto* icon = go.getComponent<MinimapIcon>(); icon && icon->target)
-                m->targets->push_back(icon->target->transform().position());
-            if (const auto* minimap = go.getComponent<Minimap>(); minimap && minimap->range > 0)
-                m->range = minimap->range;
-            const std::string& tag = go.tag();
-            if (tag == "Checkpoint")
-                m->checkpoints->push_back(go.transform().position());
-            else if (tag == "Finish" && !m->finish)
-                m->finish = go.transform().position();
-            else if (tag == "Destination" && !m->destination)
-                m->destination = go.transform().position();
-            else if (tag == "AI" && !m->opponent)
-                m->opponent = go.transform().position();
-        },
-        false);
-    const float radius = kRadius * fit.scale, perMetre = radius / marks.range;
+    for (const MinimapIcon* icon : icons_)
+        if (icon->target) targets_.push_back(icon->target->transform().position());
+    float range = Minimap::kDefaultRange; // the scene's Minimap's, when it has one
+    for (const Minimap* minimap : minimaps_)
+        if (minimap->range > 0) range = minimap->range;
+    const float radius = kRadius * fit.scale, perMetre = radius / range;
     ui.clip(std::nullopt);
 
     disc(ui, centre, radius + 5.0f * fit.scale, kFrame);
@@ -102,7 +114,7 @@ void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher
         const float a = float(i) / float(kRing) * 6.2831853f;
         const glm::vec2 d(std::cos(a), std::sin(a));
         points_.push_back(centre + glm::vec2(d.x, -d.y) * radius); // window y runs down
-        uvs_.push_back((glm::vec2(at.x, at.z) + d * marks.range - s.origin) / s.size);
+        uvs_.push_back((glm::vec2(at.x, at.z) + d * range - s.origin) / s.size);
     }
     ui.fan(points_, uvs_, glm::vec4(1.0f), picture_.get());
 
@@ -116,11 +128,11 @@ void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher
     };
     for (std::size_t i = targets_.size(); i-- > 0;)
         mark(targets_[i], i == 0 ? 11.0f : 7.0f, i == 0 ? kNextGoal : kLaterTarget);
-    for (const glm::vec3& p : checkpoints_)
-        mark(p, 9.0f, kCheckpoint);
-    if (marks.finish) mark(*marks.finish, 11.0f, kFinish);
-    if (marks.destination) mark(*marks.destination, 11.0f, kDestination);
-    if (marks.opponent) mark(*marks.opponent, 9.0f, kOpponent);
+    for (const GameObject* checkpoint : checkpoints_)
+        mark(checkpoint->transform().position(), 9.0f, kCheckpoint);
+    if (finish_) mark(finish_->transform().position(), 11.0f, kFinish);
+    if (destination_) mark(destination_->transform().position(), 11.0f, kDestination);
+    if (opponent_) mark(opponent_->transform().position(), 9.0f, kOpponent);
 
     // The truck: an arrow along its heading.
     const glm::vec3 f3 = truck->transform().forward();

@@ -2,6 +2,7 @@
 
 #include "platform/render/GlResources.h"
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -11,6 +12,9 @@
 namespace mh {
 
 class Engine;
+class GameObject;
+class Minimap;
+class MinimapIcon;
 class TerrainMap;
 class UiBatcher;
 struct CanvasFit;
@@ -25,16 +29,27 @@ public:
     static constexpr glm::vec2 kCentre{170.0f, 720.0f};
     static constexpr float kRadius = 140.0f;
 
+    MinimapRenderer();
     void draw(const Engine& engine, const CanvasFit& fit, UiBatcher& ui);
 
 private:
+    /// What the map marks, gathered again only when the engine's shown tree has changed.
+    void gather(const Engine& engine);
     void upload(const std::shared_ptr<const TerrainMap>& map);
     void disc(UiBatcher& ui, glm::vec2 centre, float radius, const glm::vec4& colour);
 
     std::shared_ptr<const TerrainMap> map_;
     gl::Texture picture_;
     std::vector<glm::vec2> points_, uvs_; // reused each frame
-    std::vector<glm::vec3> targets_, checkpoints_;
+    std::vector<glm::vec3> targets_;      // reused each frame
+    // The engine's tree version when the lists below were gathered.
+    std::uint64_t version_ = 0;
+    std::vector<const MinimapIcon*> icons_; // in chain order: the next target's comes first
+    std::vector<const Minimap*> minimaps_;
+    std::vector<const GameObject*> checkpoints_;
+    const GameObject* finish_ = nullptr;
+    const GameObject* destination_ = nullptr;
+    const GameObject* opponent_ = nullptr;
 };
 
 } // namespace mh
