@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace mh {
@@ -58,6 +59,14 @@ public:
     template <class T> T* getComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    /// getComponent for a final class, told by its class name: cheaper than the cast for walks
+    /// that ask every object each frame (the UI's layout and hit tests).
+    template <class T> T* getComponentExact() const {
+        static_assert(std::is_final_v<T>, "a subclass would not be found by its name");
+        for (auto& c : components_)
+            if (c->className() == T::kClassName) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {

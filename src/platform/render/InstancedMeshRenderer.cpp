@@ -144,6 +144,22 @@ void InstancedMeshRenderer::upload(GpuMesh& gpu, const MeshData& mesh) {
     }
 }
 
+void InstancedMeshRenderer::syncWithLibrary(const MeshLibrary& library) {
+    if (library.generation() != libraryGeneration_) {
+        meshes_.clear(); // the library forgot its ids
+        libraryGeneration_ = library.generation();
+    }
+    // Buffers for every mesh as soon as the library knows it (a scene's, as it loads), not
+    // when a copy first comes into view mid-drive.
+    const std::size_t known = meshes_.size();
+    if (known >= library.size()) return;
+    meshes_.resize(library.size());
+    for (std::size_t id = known; id < meshes_.size(); ++id) {
+        const MeshData* mesh = library.mesh(static_cast<int>(id));
+        if (mesh && !meshes_[id].uploaded) upload(meshes_[id], *mesh);
+    }
+}
+
 InstancedMeshRenderer::GpuMesh& InstancedMeshRenderer::gpuMesh(int id, const MeshData& mesh) {
     const auto index = static_cast<std::size_t>(id);
     if (index >= meshes_.size()) meshes_.resize(index + 1);
@@ -185,10 +201,7 @@ void InstancedMeshRenderer::drawCasters(const SceneView& view,
                                         const glm::mat4& lightViewProjection) {
     if (view.instances.empty()) return;
     const MeshLibrary& library = MeshLibrary::shared();
-    if (library.generation() != libraryGeneration_) {
-        meshes_.clear();
-        libraryGeneration_ = library.generation();
-    }
+    syncWithLibrary(library);
     // What the sun sees near the camera; the camera's own pass sorts its copies again. Small
     // props cast only close by, where their shadows are more than a few texels, and an outline
     // needs less detail than a lit face: far versions cast from much nearer than they are seen.
@@ -220,10 +233,7 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
     stats_ = {};
     if (view.instances.empty()) return;
     const MeshLibrary& library = MeshLibrary::shared();
-    if (library.generation() != libraryGeneration_) {
-        meshes_.clear(); // the library forgot its ids
-        libraryGeneration_ = library.generation();
-    }
+    syncWithLibrary(library);
     const glm::mat4 viewProjection = view.projection * view.view;
     MeshBatchList::Limits limits;
     limits.eye = view.eye;

@@ -11,6 +11,7 @@
 
 namespace mh {
 
+class MeshLibrary;
 struct SceneView;
 struct MeshData;
 
@@ -65,6 +66,8 @@ private:
     bool uploadInstances(InstanceBuffer& target);
     /// Points the per-copy attributes of the mesh's vertex array at the batch.
     void bindBatch(const GpuMesh& gpu, const MeshBatchList::Batch& batch, GLuint instances);
+    /// Forgets the buffers of forgotten ids and makes those of meshes new to the library.
+    void syncWithLibrary(const MeshLibrary& library);
     GpuMesh& gpuMesh(int id, const MeshData& mesh);
     void upload(GpuMesh& gpu, const MeshData& mesh);
 

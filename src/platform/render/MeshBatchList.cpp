@@ -15,6 +15,9 @@ void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLib
     kept_.clear();
     batches_.clear();
     instances_.clear();
+    // Room for every mesh both ways round: a mesh first coming into view mid-drive grows no
+    // buffer.
+    batches_.reserve(2 * library.size());
     for (std::uint32_t i = 0; i < copies.size(); ++i) {
         const MeshInstance& c = copies[i];
         const MeshData* mesh = library.mesh(c.mesh);

@@ -7,13 +7,33 @@
 namespace mh {
 namespace {
 
-constexpr std::size_t kRoom = 32;
+constexpr std::size_t kRoom = 32; // characters of a line
+constexpr std::size_t kLines = 4;
 
 std::uint64_t mix(std::uint64_t seed, std::uint64_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
 }
 
 } // namespace
+
+TextLayoutCache::TextLayoutCache() {
+    entries_.reserve(kReadyEntries);
+    index_.reserve(kReadyEntries);
+    spare_.reserve(kReadyEntries);
+    // Handed out last-made first, like any forgotten entry.
+    for (std::size_t i = 0; i < kReadyEntries; ++i)
+        spare_.push_back(make());
+}
+
+std::uint32_t TextLayoutCache::make() {
+    const auto slot = static_cast<std::uint32_t>(entries_.size());
+    Entry& made = entries_.emplace_back();
+    // Room for a few lines of text: a clock or a counter that grows a digit lays out in place.
+    made.text.reserve(kRoom);
+    made.layout.glyphs.reserve(kRoom);
+    made.layout.lineWidths.reserve(kLines);
+    return slot;
+}
 
 const TextLayout& TextLayoutCache::arrange(const FontMetrics& font, std::string_view text,
                                            float fontSize, glm::vec2 boxSize,
@@ -57,11 +77,7 @@ TextLayoutCache::Entry& TextLayoutCache::entry(std::uint64_t key) {
         spare_.pop_back();
         entries_[slot].font = nullptr; // laid out anew
     } else {
-        slot = static_cast<std::uint32_t>(entries_.size());
-        Entry& made = entries_.emplace_back();
-        // Room for a line of text: a clock or a counter that grows a digit lays out in place.
-        made.text.reserve(kRoom);
-        made.layout.glyphs.reserve(kRoom);
+        slot = make();
     }
     index_.insert(at, {key, slot});
     return entries_[slot];

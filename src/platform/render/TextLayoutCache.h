@@ -17,6 +17,11 @@ class TextLayoutCache {
 public:
     /// Frames a layout is kept without being asked for (a panel shown again soon finds it).
     static constexpr std::uint64_t kKeptFrames = 120;
+    /// Entries made with the cache: a screen's texts shown for the first time mid-drive (a
+    /// race's countdown, its results) lay out into this room instead of growing the cache.
+    static constexpr std::size_t kReadyEntries = 96;
+
+    TextLayoutCache();
 
     /// `owner` is the element the text belongs to: its one entry is laid out again in place when
     /// the text changes, so a clock ticking every frame makes no new entries. Without an owner
@@ -47,6 +52,8 @@ private:
         std::uint32_t entry;
     };
     Entry& entry(std::uint64_t key);
+    /// Makes an entry with room for a few lines of text; its index.
+    std::uint32_t make();
 
     /// Every entry made, kept with its buffers; forgotten ones wait in spare_ for new texts, so
     /// a text shown for the first time mid-drive lays out into old room.

@@ -17,6 +17,12 @@ namespace {
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 constexpr Color kHoveredTint{0.96f, 0.96f, 0.96f, 1.0f};
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+constexpr std::size_t kTextRoom = 128;
+// Items made ready before the first frame, enough for a driving screen and the panels it
+// shows later (a race's countdown, its results), so none is made mid-drive.
+constexpr std::size_t kReadyItems = 256;
+// Slack in the list for a panel that shows up later.
+constexpr std::size_t kHeadroom = 64;
 
 // Writes items over the last frame's, so their texts keep their buffers and the list its room.
 // Items left over go to a spare list with their buffers, for a frame that draws more again.
@@ -48,9 +54,12 @@ public:
 
 private:
     static std::vector<UiDrawItem>& spare() {
+        // Each with room for a line of hint text.
         static std::vector<UiDrawItem> items = [] {
             std::vector<UiDrawItem> list;
-            list.reserve(64);
+            list.reserve(2 * kReadyItems);
+            for (std::size_t i = 0; i < kReadyItems; ++i)
+                list.emplace_back().text.reserve(kTextRoom);
             return list;
         }();
         return items;
@@ -60,7 +69,7 @@ private:
 };
 
 Color buttonTint(const GameObject& go) {
-    const Button* button = go.getComponent<Button>();
+    const Button* button = go.getComponentExact<Button>();
     if (!button || !button->enabled()) return Color{1.0f};
     if (!button->interactable) return kDisabledTint;
     if (button->pressed) return kPressedTint;
@@ -150,10 +159,11 @@ const std::vector<UiDrawItem>& buildUiDrawList() {
     {
         ReusedItems out(items);
         for (const UiElement& e : UiTree::elements()) {
-            if (const Image* image = e.object->getComponent<Image>()) addImage(e, *image, out);
-            if (const Text* text = e.object->getComponent<Text>()) addText(e, *text, out);
+            if (const Image* image = e.object->getComponentExact<Image>()) addImage(e, *image, out);
+            if (const Text* text = e.object->getComponentExact<Text>()) addText(e, *text, out);
         }
     }
+    if (items.capacity() < items.size() + kHeadroom) items.reserve(items.size() + 2 * kHeadroom);
     return items;
 }
 

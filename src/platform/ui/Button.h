@@ -14,7 +14,7 @@ namespace mh {
 /// The pointer reaches it through UiInput: pressed while held down on it, hovered while under
 /// the pointer, clicked when released over the button it was pressed on; the renderer tints the
 /// image on the same object by these states.
-class Button : public Behaviour {
+class Button final : public Behaviour {
     MH_COMPONENT(Button)
 
     /// A handler of a behaviour called on click, set up in the scene.

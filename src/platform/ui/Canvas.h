@@ -10,7 +10,7 @@ namespace mh {
 /// window's aspect asks); the window fits that rectangle into itself. Canvas units put the origin
 /// at the bottom left, y up, and the pointer (Input::mousePosition) arrives in the same units. One
 /// shown canvas per frame feeds the pointer to the UI (see UiInput).
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
     MH_COMPONENT(Canvas)
 
     static constexpr glm::vec2 kReferenceResolution{1920.0f, 1080.0f};

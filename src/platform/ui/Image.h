@@ -9,7 +9,7 @@
 namespace mh {
 
 /// A picture filling its rectangle: a named sprite tinted by a colour, cut by the fill amount.
-class Image : public Component {
+class Image final : public Component {
     MH_COMPONENT(Image)
 
     /// How the fill amount cuts the picture.

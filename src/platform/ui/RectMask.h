@@ -6,7 +6,7 @@ namespace mh {
 
 /// Clips the drawing and the hit-testing of everything below it to its own rectangle (the
 /// viewport of a scroll view).
-class RectMask : public Component {
+class RectMask final : public Component {
     MH_COMPONENT(RectMask)
 };
 

@@ -31,7 +31,7 @@ struct UiLayout {
 /// Placement of a UI element inside its parent's rectangle: anchors, pivot, size and offset.
 /// The object's transform scale scales it (and its children) about the pivot; its local
 /// position's x and y add to the anchored position (which is what the tween service moves).
-class RectTransform : public Component {
+class RectTransform final : public Component {
     MH_COMPONENT(RectTransform)
 
     glm::vec2 anchorMin{0.5f, 0.5f};

@@ -26,7 +26,7 @@ enum class Typeface {
 };
 
 /// A text label filling its rectangle.
-class Text : public Component {
+class Text final : public Component {
     MH_COMPONENT(Text)
 
     std::string text;

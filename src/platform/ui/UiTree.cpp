@@ -18,20 +18,20 @@ constexpr float kUnclipped = 1e9f;
 void walk(GameObject& go, bool isRoot, const UiLayout& parent, UiRect clip,
           std::vector<UiElement>& out) {
     if (!go.activeSelf()) return;
-    if (!isRoot && go.getComponent<Canvas>()) return; // a nested canvas has its own turn
+    if (!isRoot && go.getComponentExact<Canvas>()) return; // a nested canvas has its own turn
     UiLayout layout = parent;
-    if (auto* rt = go.getComponent<RectTransform>()) {
+    if (auto* rt = go.getComponentExact<RectTransform>()) {
         layout = rt->layoutIn(parent);
         out.push_back({&go, layout, clip});
     }
-    if (go.getComponent<RectMask>()) clip = clip.intersect(layout.rect);
+    if (go.getComponentExact<RectMask>()) clip = clip.intersect(layout.rect);
     for (std::size_t i = 0; i < go.children().size(); ++i)
         walk(*go.children()[i], false, layout, clip, out);
 }
 
 bool catchesClicks(const GameObject& go) {
-    if (auto* img = go.getComponent<Image>(); img && img->raycastTarget) return true;
-    if (auto* txt = go.getComponent<Text>(); txt && txt->raycastTarget) return true;
+    if (auto* img = go.getComponentExact<Image>(); img && img->raycastTarget) return true;
+    if (auto* txt = go.getComponentExact<Text>(); txt && txt->raycastTarget) return true;
     return false;
 }
 
@@ -81,8 +81,8 @@ UiHit UiTree::raycast(glm::vec2 p) {
         if (!catchesClicks(*it->object) || !r.contains(p) || !it->clip.contains(p)) continue;
         UiHit hit{it->object, nullptr};
         for (GameObject* go = it->object; go && !hit.button; go = go->parent()) {
-            hit.button = go->getComponent<Button>();
-            if (go->getComponent<Canvas>()) break;
+            hit.button = go->getComponentExact<Button>();
+            if (go->getComponentExact<Canvas>()) break;
         }
         return hit;
     }

@@ -1,6 +1,10 @@
 #include "platform/render/TextLayoutCache.h"
 
+#include "platform/core/AllocationCounter.h"
+
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace mh {
 namespace {
@@ -75,6 +79,24 @@ TEST(TextLayoutCache, ForgetsWhatIsNoLongerShown) {
     EXPECT_EQ(cache.size(), 1u);
     cache.arrange(font, "PAUSED", 30, {300, 60}, TextAlignment::MiddleCenter);
     EXPECT_EQ(cache.layoutsMade(), 3u) << "a text shown again after a long while is laid out anew";
+}
+
+TEST(TextLayoutCache, TextsShownForTheFirstTimeLayOutIntoRoomMadeBeforehand) {
+    HalfEmFont font;
+    TextLayoutCache cache;
+    // Names made first, and the layout's scratch grown once: only the cache's work is counted.
+    TextLayout::arrange(font, "a wider text\nof two lines", 30, {{0, 0}, {300, 60}},
+                        TextAlignment::MiddleCenter);
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i + 1 < TextLayoutCache::kReadyEntries; ++i)
+        texts.push_back("LAP " + std::to_string(i));
+    AllocationCounter::countThisThread();
+    const std::uint64_t before = AllocationCounter::count();
+    for (const std::string& text : texts)
+        cache.arrange(font, text, 30, {300, 60}, TextAlignment::MiddleCenter);
+    cache.arrange(font, "two\nlines", 30, {300, 60}, TextAlignment::MiddleCenter);
+    EXPECT_EQ(AllocationCounter::count() - before, 0u);
+    EXPECT_EQ(cache.size(), TextLayoutCache::kReadyEntries);
 }
 
 } // namespace
