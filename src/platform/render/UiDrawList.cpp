@@ -155,7 +155,13 @@ void addText(const UiElement& e, const Text& text, ReusedItems& out) {
 } // namespace
 
 const std::vector<UiDrawItem>& buildUiDrawList() {
-    static std::vector<UiDrawItem> items;
+    // Room for all the ready items and as many again: a results panel over the driving screen
+    // fits without the list moving.
+    static std::vector<UiDrawItem> items = [] {
+        std::vector<UiDrawItem> list;
+        list.reserve(2 * kReadyItems);
+        return list;
+    }();
     {
         ReusedItems out(items);
         for (const UiElement& e : UiTree::elements()) {
