@@ -39,7 +39,7 @@ const TerrainMap& ground(Scene& scene, const nlohmann::json& level, const std::s
     collider.samplesX = map.samplesX();
     collider.samplesZ = map.samplesZ();
     collider.size = map.settings().size;
-    collider.heights = map.heights();
+    collider.heights = map.sharedHeights();
     collider.surfaceMap = &map;
     scatter(scene, map);
     return map;

@@ -12,11 +12,17 @@
 #include "platform/terrain/PropScatter.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace mh::gameplay {
 namespace {
 
-void addCollider(GameObject& go, PropCollider kind, const MeshData& mesh) {
+/// The points of a mesh for its props' hulls, made once per mesh so they share one hull.
+using HullPoints =
+    std::unordered_map<const MeshData*, std::shared_ptr<const std::vector<glm::vec3>>>;
+
+void addCollider(GameObject& go, PropCollider kind, const MeshData& mesh, HullPoints& hulls) {
     const glm::vec3 size = mesh.boundsMax - mesh.boundsMin;
     switch (kind) {
     case PropCollider::None:
@@ -36,10 +42,15 @@ void addCollider(GameObject& go, PropCollider kind, const MeshData& mesh) {
         return;
     }
     case PropCollider::Hull: {
-        auto& c = go.addComponent<ConvexHullCollider>();
-        c.points.reserve(mesh.vertices.size());
-        for (const MeshData::Vertex& v : mesh.vertices)
-            c.points.push_back(v.position);
+        auto& points = hulls[&mesh];
+        if (!points) {
+            std::vector<glm::vec3> list;
+            list.reserve(mesh.vertices.size());
+            for (const MeshData::Vertex& v : mesh.vertices)
+                list.push_back(v.position);
+            points = std::make_shared<const std::vector<glm::vec3>>(std::move(list));
+        }
+        go.addComponent<ConvexHullCollider>().points = points;
         return;
     }
     case PropCollider::Mesh: {
@@ -71,6 +82,7 @@ void scatter(Scene& scene, const TerrainMap& map) {
     const std::vector<int>& ids = field.meshIds();
     MeshLibrary& library = MeshLibrary::shared();
     field.props.reserve(placed.size());
+    HullPoints hulls;
     for (const PropPlacement& p : placed) {
         const std::uint32_t mesh = first[p.set] + p.mesh;
         field.props.push_back(PropField::Prop::at(mesh, p.position, p.yaw, p.scale));
@@ -81,7 +93,7 @@ void scatter(Scene& scene, const TerrainMap& map) {
         solid.transform().setPosition(p.position);
         solid.transform().setRotation(angleAxis(p.yaw, glm::vec3(0, 1, 0)));
         solid.transform().setLocalScale(glm::vec3(p.scale));
-        addCollider(solid, kind, *data);
+        addCollider(solid, kind, *data, hulls);
     }
 }
 

@@ -8,8 +8,10 @@
 #include "platform/physics/TerrainCollider.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btUniformScalingShape.h>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace mh::physics {
 namespace {
@@ -43,39 +45,50 @@ std::unique_ptr<btCollisionShape> meshShape(const MeshCollider& m, const glm::ve
     return shape;
 }
 
-std::unique_ptr<btCollisionShape> hullShape(const ConvexHullCollider& h, const glm::vec3& scale) {
-    if (h.points.size() < 4) {
-        Log::error(where(h) + " has " + std::to_string(h.points.size()) +
+std::unique_ptr<btCollisionShape> hullShape(const ConvexHullCollider& h, const glm::vec3& scale,
+                                            Entry& e, HullCache& hulls) {
+    auto hull = hulls.hullFor(h.points);
+    if (!hull) {
+        Log::error(where(h) + " has " + std::to_string(h.points ? h.points->size() : 0) +
                    " points; a hull needs at least 4, so it collides with nothing.");
         return nullptr;
     }
-    auto shape = std::make_unique<btConvexHullShape>();
-    for (const glm::vec3& p : h.points)
-        shape->addPoint(toBt(p), false);
-    shape->recalcLocalAabb();
-    shape->optimizeConvexHull();
-    shape->setLocalScaling(toBt(glm::abs(scale)));
+    const glm::vec3 s = glm::abs(scale);
+    std::unique_ptr<btCollisionShape> shape;
+    if (s.x == s.y && s.y == s.z) {
+        // Scattered props grow evenly: a thin wrapper over the shared hull.
+        shape = std::make_unique<btUniformScalingShape>(&hull->shape, s.x);
+    } else {
+        // Stretched unevenly, the hull needs a copy of its own corners to scale.
+        const btConvexHullShape& shared = hull->shape;
+        auto own = std::make_unique<btConvexHullShape>(&shared.getUnscaledPoints()->x(),
+                                                       shared.getNumPoints());
+        own->setLocalScaling(toBt(s));
+        shape = std::move(own);
+    }
+    e.hulls.push_back(std::move(hull));
     return shape;
 }
 
 std::unique_ptr<btCollisionShape> terrainShape(const TerrainCollider& t, const glm::vec3& scale,
                                                Entry& e, btTransform& local) {
+    static_assert(std::is_same_v<btScalar, float>, "the height field reads the floats in place");
     const std::size_t needed =
         std::size_t(std::max(t.samplesX, 0)) * std::size_t(std::max(t.samplesZ, 0));
-    if (t.samplesX < 2 || t.samplesZ < 2 || t.size.x <= 0 || t.size.y <= 0 ||
-        t.heights.size() < needed) {
-        Log::error(where(t) + ": a " + std::to_string(t.samplesX) + " x " +
-                   std::to_string(t.samplesZ) +
-                   " grid needs at least 2 x 2 samples, a positive size and " +
-                   std::to_string(needed) + " heights (it has " + std::to_string(t.heights.size()) +
-                   "); it collides with nothing.");
+    const std::size_t have = t.heights ? t.heights->size() : 0;
+    if (t.samplesX < 2 || t.samplesZ < 2 || t.size.x <= 0 || t.size.y <= 0 || have < needed) {
+        Log::error(
+            where(t) + ": a " + std::to_string(t.samplesX) + " x " + std::to_string(t.samplesZ) +
+            " grid needs at least 2 x 2 samples, a positive size and " + std::to_string(needed) +
+            " heights (it has " + std::to_string(have) + "); it collides with nothing.");
         return nullptr;
     }
-    e.heights.assign(t.heights.begin(), t.heights.begin() + std::ptrdiff_t(needed));
-    auto [lo, hi] = std::minmax_element(e.heights.begin(), e.heights.end());
+    e.heights = t.heights;
+    const float* first = e.heights->data();
+    auto [lo, hi] = std::minmax_element(first, first + needed);
     btScalar minH = *lo, maxH = *hi;
-    auto shape = std::make_unique<btHeightfieldTerrainShape>(
-        t.samplesX, t.samplesZ, e.heights.data(), minH, maxH, 1, false);
+    auto shape = std::make_unique<btHeightfieldTerrainShape>(t.samplesX, t.samplesZ, first, minH,
+                                                             maxH, 1, false);
     glm::vec3 s = glm::abs(scale);
     float dx = t.size.x / float(t.samplesX - 1), dz = t.size.y / float(t.samplesZ - 1);
     shape->setLocalScaling(btVector3(dx * s.x, s.y, dz * s.z));
@@ -111,7 +124,7 @@ bool reshape(const Collider& collider, const glm::vec3& scale, btCollisionShape&
 }
 
 std::unique_ptr<btCollisionShape> makeShape(const Collider& collider, const glm::vec3& scale,
-                                            Entry& entry, btTransform& local) {
+                                            Entry& entry, HullCache& hulls, btTransform& local) {
     glm::vec3 s = glm::abs(scale);
     local = btTransform::getIdentity();
     local.setOrigin(toBt(collider.center * s));
@@ -143,7 +156,7 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider& collider, const glm:
         }
     }
     if (auto* hull = dynamic_cast<const ConvexHullCollider*>(&collider))
-        return hullShape(*hull, scale);
+        return hullShape(*hull, scale, entry, hulls);
     if (auto* mesh = dynamic_cast<const MeshCollider*>(&collider))
         return meshShape(*mesh, scale, entry);
     if (auto* terrain = dynamic_cast<const TerrainCollider*>(&collider))

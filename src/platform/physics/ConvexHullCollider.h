@@ -2,6 +2,8 @@
 
 #include "platform/physics/Collider.h"
 
+#include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 namespace mh {
@@ -11,8 +13,9 @@ namespace mh {
 class ConvexHullCollider : public Collider {
     MH_COMPONENT(ConvexHullCollider)
 
-    /// At least four points not all in one plane; the hull keeps only its corners.
-    std::vector<glm::vec3> points;
+    /// At least four points not all in one plane; the hull keeps only its corners. Colliders
+    /// handed the same list share one hull.
+    std::shared_ptr<const std::vector<glm::vec3>> points;
 };
 
 } // namespace mh

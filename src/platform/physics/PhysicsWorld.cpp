@@ -324,7 +324,7 @@ void PhysicsWorld::Impl::createBody(RigidBody& rb, const std::vector<Ref<Collide
         Collider& part = *ref;
         const Transform& pt = part.gameObject().transform();
         btTransform local;
-        auto shape = makeShape(part, pt.lossyScale(), *e, local);
+        auto shape = makeShape(part, pt.lossyScale(), *e, hulls, local);
         if (!shape) continue;
         btTransform childWorld = poseOf(pt.position(), pt.rotation()) * local;
         compound->addChildShape(pose.inverse() * childWorld, shape.get());
@@ -390,7 +390,7 @@ void PhysicsWorld::Impl::createSingle(Collider& c, EntryKind kind, RigidBody* at
     if (e->co) {
         reshape(c, e->lastScale, *e->co->getCollisionShape(), e->local);
     } else {
-        auto shape = makeShape(c, e->lastScale, *e, e->local);
+        auto shape = makeShape(c, e->lastScale, *e, hulls, e->local);
         if (!shape) {
             addEntry(std::move(e));
             return;

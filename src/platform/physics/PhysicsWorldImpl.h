@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/HullCache.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/TriggerPairs.h"
@@ -43,9 +44,12 @@ struct Entry {
     /// Static and trigger: the one collider. Body: the colliders of the compound.
     std::vector<Ref<Collider>> parts;
 
+    /// Shared hulls the shapes wrap; listed first so they go after the shapes.
+    std::vector<std::shared_ptr<physics::SharedHull>> hulls;
     std::vector<std::unique_ptr<btCollisionShape>> shapes; // owned; the compound comes last
     std::unique_ptr<btTriangleMesh> mesh;
-    std::vector<btScalar> heights;
+    /// Held so a height field's samples outlive its shape, which reads them in place.
+    std::shared_ptr<const std::vector<float>> heights;
     std::unique_ptr<btCollisionObject>
         co; // a btRigidBody for bodies; null for a body without parts
     /// Static and trigger: the shape's pose in the object's frame (scaled centre and the
@@ -95,9 +99,9 @@ inline Entry* entryOf(const btCollisionObject* co) {
 }
 
 /// The shape of one collider at the given scale, or nothing (an empty mesh, a bad grid). Mesh
-/// and height field data go to the entry, which must outlive the shape.
+/// and height field data go to the entry, which must outlive the shape; hulls come from `hulls`.
 std::unique_ptr<btCollisionShape> makeShape(const Collider& collider, const glm::vec3& scale,
-                                            Entry& entry, btTransform& local);
+                                            Entry& entry, HullCache& hulls, btTransform& local);
 bool isConcave(const Collider& collider);
 /// Whether `reshape` can fit a spare box shape to this collider.
 bool canReshape(const Collider& collider);
@@ -131,6 +135,8 @@ struct PhysicsWorld::Impl {
     std::vector<Ref<Collider>> colliders;
     std::vector<Ref<RigidBody>> bodies;
     bool topologyDirty = false;
+    /// Hulls the entries share, by point list.
+    physics::HullCache hulls;
     std::vector<std::unique_ptr<physics::Entry>> entries;
     /// Lone boxes out of the world, each with its object and shape, for the next box shown.
     std::vector<std::unique_ptr<physics::Entry>> spares;

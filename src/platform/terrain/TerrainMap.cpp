@@ -14,10 +14,11 @@ TerrainMap TerrainMap::flat(MapSettings settings) {
 TerrainMap::TerrainMap(MapSettings settings, int samplesX, int samplesZ, std::vector<float> heights,
                        int materialWidth, int materialHeight, std::vector<std::uint8_t> materials)
     : settings_(std::move(settings)), samplesX_(samplesX), samplesZ_(samplesZ),
-      heights_(std::move(heights)), materialWidth_(materialWidth), materialHeight_(materialHeight),
+      heights_(std::make_shared<const std::vector<float>>(std::move(heights))),
+      materialWidth_(materialWidth), materialHeight_(materialHeight),
       materials_(std::move(materials)),
       spacing_(settings_.size.x / float(samplesX_ - 1), settings_.size.y / float(samplesZ_ - 1)) {
-    auto [lo, hi] = std::minmax_element(heights_.begin(), heights_.end());
+    auto [lo, hi] = std::minmax_element(heights_->begin(), heights_->end());
     minHeight_ = *lo;
     maxHeight_ = *hi;
 }
@@ -25,7 +26,7 @@ TerrainMap::TerrainMap(MapSettings settings, int samplesX, int samplesZ, std::ve
 float TerrainMap::sampleHeight(int ix, int iz) const {
     ix = std::clamp(ix, 0, samplesX_ - 1);
     iz = std::clamp(iz, 0, samplesZ_ - 1);
-    return heights_[std::size_t(iz) * std::size_t(samplesX_) + std::size_t(ix)];
+    return (*heights_)[std::size_t(iz) * std::size_t(samplesX_) + std::size_t(ix)];
 }
 
 glm::vec3 TerrainMap::samplePosition(int ix, int iz) const {

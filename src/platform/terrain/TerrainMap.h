@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 namespace mh {
@@ -30,7 +31,9 @@ public:
     const MapSettings& settings() const { return settings_; }
     int samplesX() const { return samplesX_; }
     int samplesZ() const { return samplesZ_; }
-    const std::vector<float>& heights() const { return heights_; }
+    const std::vector<float>& heights() const { return *heights_; }
+    /// The same heights for a ground collider to hold, so the level keeps them once.
+    const std::shared_ptr<const std::vector<float>>& sharedHeights() const { return heights_; }
     int materialWidth() const { return materialWidth_; }
     int materialHeight() const { return materialHeight_; }
     const std::vector<std::uint8_t>& materials() const { return materials_; }
@@ -59,7 +62,7 @@ public:
 private:
     MapSettings settings_;
     int samplesX_, samplesZ_;
-    std::vector<float> heights_;
+    std::shared_ptr<const std::vector<float>> heights_;
     int materialWidth_, materialHeight_;
     std::vector<std::uint8_t> materials_;
     glm::vec2 spacing_;

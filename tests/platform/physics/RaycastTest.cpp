@@ -33,7 +33,8 @@ protected:
             auto& terrain = hill.addComponent<TerrainCollider>();
             terrain.samplesX = terrain.samplesZ = 3;
             terrain.size = {20, 20};
-            terrain.heights = {0, 0, 0, 0, 4, 0, 0, 0, 0};
+            terrain.heights = std::make_shared<const std::vector<float>>(
+                std::vector<float>{0, 0, 0, 0, 4, 0, 0, 0, 0});
         });
     }
 };
@@ -155,7 +156,7 @@ TEST_F(RaycastTest, BadMeshAndGridDataIsReportedAndLeftOut) {
         auto& terrain = hill.addComponent<TerrainCollider>();
         terrain.samplesX = 4;
         terrain.samplesZ = 4;
-        terrain.heights = {1, 2, 3};
+        terrain.heights = std::make_shared<const std::vector<float>>(std::vector<float>{1, 2, 3});
     });
     frames(2);
     EXPECT_TRUE(

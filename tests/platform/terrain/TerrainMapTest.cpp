@@ -45,7 +45,7 @@ TEST_F(TerrainPhysicsTest, HeightBetweenSamplesIsTheHeightFieldsTriangle) {
         c.samplesX = map.samplesX();
         c.samplesZ = map.samplesZ();
         c.size = map.settings().size;
-        c.heights = map.heights();
+        c.heights = map.sharedHeights();
         c.surfaceMap = &map;
     });
     std::mt19937 rng(3);

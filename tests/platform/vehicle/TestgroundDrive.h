@@ -62,7 +62,7 @@ protected:
             collider.samplesX = map->samplesX();
             collider.samplesZ = map->samplesZ();
             collider.size = map->settings().size;
-            collider.heights = map->heights();
+            collider.heights = map->sharedHeights();
             collider.surfaceMap = map.get();
 
             GameObject& line = s.createObject("Route");

@@ -62,9 +62,11 @@ protected:
             t.samplesZ = int(length) + 1;
             t.size = {40.0f, length};
             t.surfaceMap = surface;
+            std::vector<float> heights;
             for (int z = 0; z < t.samplesZ; ++z)
                 for (int x = 0; x < t.samplesX; ++x)
-                    t.heights.push_back(height(float(z) - 20.0f));
+                    heights.push_back(height(float(z) - 20.0f));
+            t.heights = std::make_shared<const std::vector<float>>(std::move(heights));
         });
     }
 
