@@ -54,9 +54,11 @@ void BM_OurVehicleWorldStep(benchmark::State& state) {
         auto& t = ground.addComponent<TerrainCollider>();
         t.samplesX = t.samplesZ = kSamples;
         t.size = {kSize, kSize};
+        std::vector<float> heights;
         for (int z = 0; z < kSamples; ++z)
             for (int x = 0; x < kSamples; ++x)
-                t.heights.push_back(heightAt(x, z));
+                heights.push_back(heightAt(x, z));
+        t.heights = std::make_shared<const std::vector<float>>(std::move(heights));
         for (int i = 0; i < kProps; ++i) {
             GameObject& p = s.createObject("Prop");
             p.transform().setPosition(propAt(i) + glm::vec3(0, 4, 0));
