@@ -114,8 +114,9 @@ std::optional<int> App::parseCommandLine(int argc, const char* const* argv, AppO
         "Windowed: run --frames frames (default 90) at the fixed step and save the last as a PNG");
     cli.add_option("--scene", options.scene,
                    "Windowed: open this scene right after the start-up's first frame");
-    cli.add_option("--profile", options.profile,
-                   "Play SCENE[:LEVEL] unpaced with the gas held and report where the frames go");
+    cli.add_option(
+        "--profile", options.profile,
+        "Play SCENE[:LEVEL] unpaced, driven by the autopilot, and report where the frames go");
     cli.add_option("--profile-time", options.profileTime,
                    "Seconds of game time a profile run measures (default 20)")
         ->check(CLI::Range(0.1f, 3600.0f));
