@@ -13,6 +13,15 @@ class ShowsSensorLater : public Behaviour {
     }
 };
 
+/// A trigger volume a little larger than the crate it rides on.
+GameObject& sensorOn(GameObject& crate) {
+    GameObject& sensor = crate.addChild("Sensor");
+    auto& c = sensor.addComponent<BoxCollider>();
+    c.isTrigger = true;
+    c.size = {1.2f, 1.2f, 1.2f};
+    return sensor;
+}
+
 class TriggerTest : public EngineFixture {
 public:
     std::vector<std::string> enters;
@@ -76,10 +85,7 @@ TEST_F(TriggerTest, WhichMeetingsRaiseEnters) {
          [](Scene& s, TriggerTest& t) {
              t.record(ground(s));
              GameObject& crate = box(s, "Crate", {0, 0.5f, 0});
-             GameObject& sensor = crate.addChild("Sensor");
-             auto& c = sensor.addComponent<BoxCollider>();
-             c.isTrigger = true;
-             c.size = {1.2f, 1.2f, 1.2f};
+             GameObject& sensor = sensorOn(crate);
              t.record(sensor);
              t.record(crate);
          },
@@ -88,10 +94,7 @@ TEST_F(TriggerTest, WhichMeetingsRaiseEnters) {
          [](Scene& s, TriggerTest& t) {
              t.record(ground(s));
              GameObject& crate = box(s, "Crate", {0, 4, 0});
-             GameObject& sensor = crate.addChild("Sensor");
-             auto& c = sensor.addComponent<BoxCollider>();
-             c.isTrigger = true;
-             c.size = {1.2f, 1.2f, 1.2f};
+             GameObject& sensor = sensorOn(crate);
              sensor.setActive(false);
              t.record(sensor);
              // Shown once the crate falls: built on its own then, riding on the body.
