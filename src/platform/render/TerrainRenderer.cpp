@@ -14,21 +14,28 @@
 namespace mh {
 namespace {
 
-// A vertex holds its cell in the chunk and a height step count; see TerrainMesh::position.
+// A vertex holds its cell in the chunk and a height step count; see TerrainMesh::position. Its
+// chunk follows from its number, as chunks lie in rows one after another: so every chunk shares
+// one set of uniforms and all of them go to the driver in one call.
 const std::string kVertexShader = std::string(R"(#version 330 core
 layout(location = 0) in vec2 aCell;
 layout(location = 1) in vec4 aNormal;
 layout(location = 2) in float aHeight;
 uniform mat4 uViewProjection;
-uniform vec2 uChunkOrigin;
+uniform vec2 uMapOrigin;
+uniform ivec2 uChunks; // chunks in a row, vertices per chunk
 uniform vec2 uSpacing;
 uniform vec2 uHeight; // base, step
 out vec3 vWorld;
 out vec3 vNormal;
 )") + WorldLighting::kVertexGlsl + R"(
+const float kChunkCells = )" + std::to_string(TerrainMesh::kChunkCells) +
+                                  R"(.0;
 void main() {
-    vWorld = vec3(uChunkOrigin.x + aCell.x * uSpacing.x, uHeight.x + (aHeight + 32768.0) * uHeight.y,
-                  uChunkOrigin.y + aCell.y * uSpacing.y);
+    int chunk = gl_VertexID / uChunks.y;
+    vec2 cell = aCell + vec2(chunk % uChunks.x, chunk / uChunks.x) * kChunkCells;
+    vWorld = vec3(uMapOrigin.x + cell.x * uSpacing.x, uHeight.x + (aHeight + 32768.0) * uHeight.y,
+                  uMapOrigin.y + cell.y * uSpacing.y);
     vNormal = aNormal.xyz;
     passWorldLight(vWorld, vNormal);
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
@@ -108,7 +115,7 @@ std::optional<TerrainRenderer> TerrainRenderer::create(const TerrainTextures& pi
 TerrainRenderer::TerrainRenderer(ShaderProgram program, gl::Texture details)
     : program_(std::move(program)), details_(std::move(details)) {
     u_.viewProjection = program_.uniform("uViewProjection");
-    u_.chunkOrigin = program_.uniform("uChunkOrigin");
+    u_.chunks = program_.uniform("uChunks");
     u_.spacing = program_.uniform("uSpacing");
     u_.height = program_.uniform("uHeight");
     u_.mapOrigin = program_.uniform("uMapOrigin");
@@ -205,6 +212,7 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     glUniform2f(u_.height, mesh_.heightBase, mesh_.heightStep);
     glUniform2fv(u_.mapOrigin, 1, glm::value_ptr(map->settings().origin));
     glUniform2fv(u_.mapSize, 1, glm::value_ptr(map->settings().size));
+    glUniform2i(u_.chunks, mesh_.chunksX, TerrainMesh::kVerticesPerChunk);
     glUniform1i(u_.materials, 0);
     glUniform1i(u_.details, 1);
     glUniform1i(u_.wear, 2);
@@ -237,13 +245,19 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     // Nearest first: a hill hides the ground behind it before that is shaded.
     std::sort(inView_.begin(), inView_.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    counts_.clear();
+    firstIndices_.clear();
+    baseVertices_.clear();
     for (const auto& [distance, c] : inView_) {
         const auto level = std::size_t(mesh_.levelFor(distance));
-        glUniform2fv(u_.chunkOrigin, 1, glm::value_ptr(c->origin));
-        glDrawElementsBaseVertex(
-            GL_TRIANGLES, GLsizei(mesh_.indices[level].size()), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(levelOffset_[level]), c->firstVertex);
+        counts_.push_back(GLsizei(mesh_.indices[level].size()));
+        firstIndices_.push_back(reinterpret_cast<const void*>(levelOffset_[level]));
+        baseVertices_.push_back(c->firstVertex);
     }
+    if (!counts_.empty())
+        glMultiDrawElementsBaseVertex(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_INT,
+                                      firstIndices_.data(), GLsizei(counts_.size()),
+                                      baseVertices_.data());
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -31,8 +31,7 @@ public:
 
 private:
     struct Uniforms {
-        GLint viewProjection, chunkOrigin, spacing, height, mapOrigin, mapSize, materials, details,
-            wear;
+        GLint viewProjection, chunks, spacing, height, mapOrigin, mapSize, materials, details, wear;
         WorldLighting::Uniforms light;
     };
     TerrainRenderer(ShaderProgram program, gl::Texture details);
@@ -51,6 +50,10 @@ private:
     const TerrainWear* wearSource_ = nullptr;
     std::array<std::size_t, TerrainMesh::kLevels> levelOffset_{};     // bytes into indices_
     std::vector<std::pair<float, const TerrainMesh::Chunk*>> inView_; // this frame's, by distance
+    // This frame's one call for all chunks in view: index counts, first indices, first vertices.
+    std::vector<GLsizei> counts_;
+    std::vector<const void*> firstIndices_;
+    std::vector<GLint> baseVertices_;
 };
 
 } // namespace mh
