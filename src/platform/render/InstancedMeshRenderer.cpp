@@ -7,41 +7,46 @@
 #include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <string>
 
 namespace mh {
 namespace {
 
-const std::string kVertexShader = std::string(R"(#version 330 core
+// A copy's corner in the world, and its normal by the cofactors of the model's linear part:
+// the normal matrix up to a scale, with no inverse per vertex.
+const char* kCopyGlsl = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iTint;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+
+vec3 copyNormal() {
+    mat3 m = mat3(iModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    return cofactor * aNormal * sign(dot(m[0], cofactor[0]));
+}
+)";
+
+const std::string kVertexShader = std::string("#version 330 core\n") + kCopyGlsl + R"(
+layout(location = 3) in vec2 aUv;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-)") + WorldLighting::kVertexGlsl + R"(
+)" + WorldLighting::kVertexGlsl + R"(
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    // The cofactors of the model's linear part: the normal matrix up to a scale, with no
-    // inverse per vertex.
-    mat3 m = mat3(iModel);
-    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
+    vNormal = copyNormal();
     vColor = aColor * iTint;
     vUv = aUv;
-    passWorldLight(vWorld, vNormal);
+    passWorldLight(world.xyz, vNormal);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const std::string kFragmentShader = std::string(R"(#version 330 core
-in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -59,6 +64,25 @@ void main() {
 }
 )";
 
+// Copies a dozen pixels across: one colour per corner, so the driver carries three numbers to
+// each pixel instead of thirteen and a pixel costs nothing to shade.
+const std::string kDistantVertexShader = std::string("#version 330 core\n") + kCopyGlsl + R"(
+uniform vec4 uBaseColor;
+out vec3 vLit;
+)" + WorldLighting::kVertexLitGlsl + R"(
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vLit = worldLitAt((uBaseColor * aColor * iTint).rgb, world.xyz, normalize(copyNormal()));
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kDistantFragmentShader = R"(#version 330 core
+in vec3 vLit;
+out vec4 fragColor;
+void main() { fragColor = vec4(vLit, 1.0); }
+)";
+
 // Only depth, for the sun's shadow map.
 const char* kCasterVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -74,20 +98,34 @@ void main() {}
 } // namespace
 
 std::optional<InstancedMeshRenderer> InstancedMeshRenderer::create() {
-    auto program = ShaderProgram::build("meshes", kVertexShader.c_str(), kFragmentShader.c_str());
+    auto near = ShaderProgram::build("meshes", kVertexShader.c_str(), kFragmentShader.c_str());
+    auto distant = ShaderProgram::build("distant meshes", kDistantVertexShader.c_str(),
+                                        kDistantFragmentShader);
     auto casters = ShaderProgram::build("mesh shadows", kCasterVertexShader, kCasterFragmentShader);
-    if (!program || !casters) return std::nullopt;
-    return InstancedMeshRenderer(std::move(*program), std::move(*casters));
+    if (!near || !distant || !casters) return std::nullopt;
+    return InstancedMeshRenderer(std::move(*near), std::move(*distant), std::move(*casters));
 }
 
-InstancedMeshRenderer::InstancedMeshRenderer(ShaderProgram program, ShaderProgram casters)
-    : program_(std::move(program)), casters_(std::move(casters)) {
+InstancedMeshRenderer::LitProgram::LitProgram(ShaderProgram built) : program(std::move(built)) {
+    viewProjection = program.uniform("uViewProjection");
+    light = WorldLighting::Uniforms::of(program);
+    baseColor = program.uniform("uBaseColor");
+    useTexture = program.uniform("uUseTexture");
+    texture = program.uniform("uTexture");
+}
+
+InstancedMeshRenderer::InstancedMeshRenderer(ShaderProgram near, ShaderProgram distant,
+                                             ShaderProgram casters)
+    : near_(std::move(near)), distant_(std::move(distant)), casters_(std::move(casters)) {
     casterViewProjection_ = casters_.uniform("uViewProjection");
-    u_.viewProjection = program_.uniform("uViewProjection");
-    u_.light = WorldLighting::Uniforms::of(program_);
-    u_.baseColor = program_.uniform("uBaseColor");
-    u_.useTexture = program_.uniform("uUseTexture");
-    u_.texture = program_.uniform("uTexture");
+}
+
+void InstancedMeshRenderer::use(const LitProgram& lit, const SceneView& view,
+                                const glm::mat4& viewProjection) {
+    glUseProgram(lit.program.id());
+    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    view.lighting.apply(lit.light, view.eye);
+    glUniform1i(lit.texture, 0);
 }
 
 void InstancedMeshRenderer::upload(GpuMesh& gpu, const MeshData& mesh) {
@@ -210,6 +248,7 @@ void InstancedMeshRenderer::drawCasters(const SceneView& view,
     limits.maxDistance = std::min(view.farClip, GraphicsSettings::current().drawDistance);
     limits.sizeFactor = 60.0f;
     limits.farFactor = 15.0f;
+    limits.distantFactor = std::numeric_limits<float>::infinity(); // one depth program for all
     batches_.build(view.instances, library, ViewFrustum::fromViewProjection(lightViewProjection),
                    limits);
     if (!uploadInstances(sunInstances_)) return;
@@ -242,10 +281,8 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
                    limits);
     if (!uploadInstances(cameraInstances_)) return;
 
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    view.lighting.apply(u_.light, view.eye);
-    glUniform1i(u_.texture, 0);
+    const LitProgram* lit = &near_;
+    use(*lit, view, viewProjection);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -258,12 +295,16 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
         const MeshData* mesh = library.mesh(batch.mesh);
         if (!mesh) continue;
         GpuMesh& gpu = gpuMesh(batch.mesh, *mesh);
+        if (const LitProgram* wanted = batch.distant ? &distant_ : &near_; wanted != lit) {
+            lit = wanted;
+            use(*lit, view, viewProjection);
+        }
         // Outward faces turn clockwise on screen under the left-handed view.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         bindBatch(gpu, batch, cameraInstances_.buffer.get());
         for (const GpuPart& part : gpu.parts) {
-            glUniform4fv(u_.baseColor, 1, glm::value_ptr(part.baseColor));
-            glUniform1i(u_.useTexture, part.texture >= 0 ? 1 : 0);
+            glUniform4fv(lit->baseColor, 1, glm::value_ptr(part.baseColor));
+            glUniform1i(lit->useTexture, part.texture >= 0 ? 1 : 0);
             if (part.texture >= 0)
                 glBindTexture(GL_TEXTURE_2D,
                               gpu.textures[static_cast<std::size_t>(part.texture)].get());

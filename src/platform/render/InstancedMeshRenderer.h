@@ -50,12 +50,16 @@ private:
         std::vector<gl::Texture> textures;
         std::vector<GpuPart> parts;
     };
-    struct Uniforms {
+    /// A lit program and where it keeps its uniforms (-1 for those it lacks).
+    struct LitProgram {
+        explicit LitProgram(ShaderProgram built);
+        ShaderProgram program;
         GLint viewProjection, baseColor, useTexture, texture;
         WorldLighting::Uniforms light;
     };
 
-    InstancedMeshRenderer(ShaderProgram program, ShaderProgram casters);
+    InstancedMeshRenderer(ShaderProgram near, ShaderProgram distant, ShaderProgram casters);
+    void use(const LitProgram& lit, const SceneView& view, const glm::mat4& viewProjection);
     /// Copies for one pass. Each pass has a buffer of its own, so filling the camera's does not
     /// wait for the GPU to finish drawing the sun's.
     struct InstanceBuffer {
@@ -71,10 +75,10 @@ private:
     GpuMesh& gpuMesh(int id, const MeshData& mesh);
     void upload(GpuMesh& gpu, const MeshData& mesh);
 
-    ShaderProgram program_;
+    LitProgram near_;    // lit per pixel
+    LitProgram distant_; // lit per corner, for copies a dozen pixels across
     ShaderProgram casters_;
     GLint casterViewProjection_ = -1;
-    Uniforms u_{};
     InstanceBuffer cameraInstances_, sunInstances_;
     std::vector<GpuMesh> meshes_;
     int libraryGeneration_ = -1;

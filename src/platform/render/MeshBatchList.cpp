@@ -9,6 +9,17 @@
 #include <glm/matrix.hpp>
 
 namespace mh {
+namespace {
+
+// Distant copies sort after all others, so a frame switches to their program once.
+constexpr std::uint32_t kDistantBit = 1u << 31;
+
+std::uint32_t keyOf(int mesh, bool mirrored, bool distant) {
+    return (distant ? kDistantBit : 0u) | static_cast<std::uint32_t>(mesh) << 1 |
+           (mirrored ? 1u : 0u);
+}
+
+} // namespace
 
 void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLibrary& library,
                           const ViewFrustum& frustum, const Limits& limits) {
@@ -35,9 +46,11 @@ void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLib
         if (!frustum.intersectsSphere(center, radius)) continue;
         const int drawn =
             distance > radius * limits.farFactor ? library.farVersion(c.mesh) : c.mesh;
+        const MeshData* drawnMesh = library.mesh(drawn);
+        const bool distant =
+            distance > radius * limits.distantFactor && drawnMesh && drawnMesh->textures.empty();
         const float shrink = std::min(1.0f, 4.0f * (vanish - distance) / vanish);
-        kept_.push_back(
-            {static_cast<std::uint32_t>(drawn) * 2u + (det < 0.0f ? 1u : 0u), i, shrink});
+        kept_.push_back({keyOf(drawn, det < 0.0f, distant), i, shrink});
     }
     // Copies of one mesh keep scene order, so a frame draws as the last one did; the index
     // breaks ties instead of a stable sort, which would want a scratch buffer each frame.
@@ -45,9 +58,10 @@ void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLib
         return a.key != b.key ? a.key < b.key : a.copy < b.copy;
     });
     for (const Kept& k : kept_) {
-        if (batches_.empty() || batches_.back().mesh * 2 + (batches_.back().mirrored ? 1 : 0) !=
-                                    static_cast<int>(k.key))
-            batches_.push_back({static_cast<int>(k.key / 2), (k.key & 1u) != 0,
+        const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+        if (!last || keyOf(last->mesh, last->mirrored, last->distant) != k.key)
+            batches_.push_back({static_cast<int>((k.key & ~kDistantBit) >> 1), (k.key & 1u) != 0,
+                                (k.key & kDistantBit) != 0,
                                 static_cast<std::uint32_t>(instances_.size()), 0});
         const MeshInstance& c = copies[k.copy];
         const glm::mat4 model =

@@ -30,6 +30,7 @@ public:
     struct Batch {
         int mesh;
         bool mirrored;       // a negative scale: faces wind the other way
+        bool distant;        // every copy drawn so small that light per vertex does
         std::uint32_t first; // into instances()
         std::uint32_t count;
     };
@@ -44,6 +45,9 @@ public:
         /// Copies further than their radius times this draw their mesh's far version: their
         /// radius under about twelve pixels, where its fewer faces are hardly seen.
         float farFactor = 50.0f;
+        /// Copies of untextured meshes further than their radius times this are lit per vertex
+        /// and batched apart, after the rest: the same twelve pixels.
+        float distantFactor = 50.0f;
     };
 
     /// Keeps the copies whose bounding sphere is in the frustum and near enough; drops unknown
@@ -56,7 +60,7 @@ public:
 
 private:
     struct Kept {
-        std::uint32_t key; // drawn mesh id * 2 + mirrored
+        std::uint32_t key; // distant, then the drawn mesh id, then mirrored: see keyOf
         std::uint32_t copy;
         float shrink; // its scale, 1 until it nears its vanishing distance
     };

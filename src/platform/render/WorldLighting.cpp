@@ -1,52 +1,84 @@
 #include "platform/render/WorldLighting.h"
 
+#include <array>
+#include <cstddef>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string_view>
 
 namespace mh {
+namespace {
+
+/// The pieces below pasted into one text at compile time, so the shaders other files build from
+/// them while the program starts never see them unmade.
+template <std::size_t... N> constexpr auto join(const char (&... parts)[N]) {
+    std::array<char, (N + ...) - sizeof...(N) + 1> text{};
+    std::size_t at = 0;
+    for (const std::string_view part : {std::string_view(parts, N - 1)...})
+        for (const char c : part)
+            text[at++] = c;
+    return text;
+}
+
+constexpr char kFogUniforms[] = R"(
+uniform vec3 uEye;
+uniform float uFogDistance;
+)";
 
 // The fog amount and the sun's shadow-map coordinate change smoothly over a triangle (the
 // coordinate even linearly, the sun's projection being parallel), so they are worked out per
 // corner and interpolated instead of per pixel.
-const char* const WorldLighting::kVertexGlsl = R"(
-uniform vec3 uEye;
-uniform float uFogDistance;
+constexpr char kSunFogAt[] = R"(
 uniform mat4 uShadowMatrix;
-out vec4 vSunFog;
-
-void passWorldLight(vec3 world, vec3 n) {
+vec4 sunFogAt(vec3 world, vec3 n) {
     // Pushed off the surface along its normal, so a face does not shadow itself.
     vec4 p = uShadowMatrix * vec4(world + normalize(n) * 0.12, 1.0);
     float d = length(world - uEye) / uFogDistance;
-    vSunFog = vec4(p.xyz / p.w * 0.5 + 0.5, 1.0 - exp(-d * d));
+    return vec4(p.xyz / p.w * 0.5 + 0.5, 1.0 - exp(-d * d));
 }
 )";
 
-const char* const WorldLighting::kGlsl = R"(
-uniform vec3 uEye;
+constexpr char kLight[] = R"(
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundAmbient;
-uniform float uFogDistance;
 uniform sampler2DShadow uShadowMap;
 uniform bool uShadows;
-in vec4 vSunFog;
 
-float sunShadow() {
+float sunShadowAt(vec3 c) {
     if (!uShadows) return 1.0;
-    vec3 c = vSunFog.xyz;
     if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     // One tap: the sampler compares and blends the four nearest texels itself.
     return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
 }
 
-vec3 worldLight(vec3 base, vec3 n) {
-    float sun = max(dot(n, uToSun), 0.0) * sunShadow();
+vec3 worldLightShadowed(vec3 base, vec3 n, float shadow) {
+    float sun = max(dot(n, uToSun), 0.0) * shadow;
     vec3 sky = mix(uHorizonColor, uSkyColor, 0.6);
     vec3 ambient = mix(uGroundAmbient, sky, n.y * 0.5 + 0.5) * 0.75;
     return base * (ambient + uSunColor * sun * 0.9);
+}
+)";
+
+constexpr auto kVertexText = join(kFogUniforms, kSunFogAt, R"(
+out vec4 vSunFog;
+
+void passWorldLight(vec3 world, vec3 n) {
+    vSunFog = sunFogAt(world, n);
+}
+)");
+
+constexpr auto kFragmentText = join(kFogUniforms, kLight, R"(
+in vec4 vSunFog;
+
+float sunShadow() {
+    return sunShadowAt(vSunFog.xyz);
+}
+
+vec3 worldLight(vec3 base, vec3 n) {
+    return worldLightShadowed(base, n, sunShadow());
 }
 
 vec3 worldFog(vec3 colour) {
@@ -58,7 +90,20 @@ vec3 worldFogAt(vec3 colour, vec3 world) {
     float d = length(world - uEye) / uFogDistance;
     return mix(colour, uHorizonColor, 1.0 - exp(-d * d));
 }
-)";
+)");
+
+constexpr auto kVertexLitText = join(kFogUniforms, kSunFogAt, kLight, R"(
+vec3 worldLitAt(vec3 base, vec3 world, vec3 n) {
+    vec4 sunFog = sunFogAt(world, n);
+    return mix(worldLightShadowed(base, n, sunShadowAt(sunFog.xyz)), uHorizonColor, sunFog.w);
+}
+)");
+
+} // namespace
+
+const char* const WorldLighting::kVertexGlsl = kVertexText.data();
+const char* const WorldLighting::kGlsl = kFragmentText.data();
+const char* const WorldLighting::kVertexLitGlsl = kVertexLitText.data();
 
 WorldLighting WorldLighting::fromMap(const MapSettings& map) {
     WorldLighting l;

@@ -31,10 +31,15 @@ struct WorldLighting {
     /// Vertex GLSL declaring `void passWorldLight(vec3 world, vec3 normal)`, which a vertex
     /// shader calls to hand kGlsl its per-corner terms; paste it after the version line.
     static const char* const kVertexGlsl;
-    /// Fragment GLSL declaring the uniforms and `vec3 worldLight(vec3 base, vec3 normal)`,
+    /// Fragment GLSL declaring the uniforms, `float sunShadow()` (1 in full sun),
+    /// `vec3 worldLight(vec3 base, vec3 normal)`,
     /// `vec3 worldFog(vec3 colour)` and `vec3 worldFogAt(vec3 colour, vec3 world)`; paste it
     /// after the version line and the ins.
     static const char* const kGlsl;
+    /// Vertex GLSL declaring the same uniforms and `vec3 worldLitAt(vec3 base, vec3 world,
+    /// vec3 normal)`: light, shadow and fog for a whole vertex, for things drawn so small that a
+    /// pixel's own light would not show; paste it after the version line.
+    static const char* const kVertexLitGlsl;
 
     /// Where a program keeps the uniforms of kGlsl.
     struct Uniforms {

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace mh::test {
 namespace {
@@ -52,7 +53,9 @@ TEST_F(MeshBatchListTest, AllCopiesOfAMeshGoTogetherInOneBatch) {
     for (int i = 0; i < 300; ++i)
         copies.push_back(
             at(i % 3 == 0 ? bush : rock, {float(i % 20) - 10.0f, 0, 20.0f + 0.5f * float(i)}));
-    list.build(copies, library, frustum, {});
+    MeshBatchList::Limits allLitAlike;
+    allLitAlike.distantFactor = std::numeric_limits<float>::infinity();
+    list.build(copies, library, frustum, allLitAlike);
     ASSERT_EQ(list.batches().size(), 2u);
     EXPECT_EQ(list.batches()[0].mesh, rock);
     EXPECT_EQ(list.batches()[0].count, 200u);
@@ -67,7 +70,7 @@ TEST_F(MeshBatchListTest, AllCopiesOfAMeshGoTogetherInOneBatch) {
     // A mirrored copy winds its faces the other way, so it draws apart.
     copies.push_back(
         {rock, glm::scale(glm::translate(glm::mat4(1.0f), {0, 0, 30}), {-1, 1, 1}), {1, 1, 1, 1}});
-    list.build(copies, library, frustum, {});
+    list.build(copies, library, frustum, allLitAlike);
     ASSERT_EQ(list.batches().size(), 3u);
     EXPECT_TRUE(list.batches()[1].mirrored);
     EXPECT_EQ(list.batches()[1].count, 1u);
@@ -124,6 +127,27 @@ TEST_F(MeshBatchListTest, FarCopiesDrawTheFarVersionAndShrinkBeforeTheyVanish) {
         const glm::mat4& model = list.instances()[0].model;
         EXPECT_NEAR(glm::length(glm::vec3(model[1])), c.scale, 0.05f) << c.z;
         EXPECT_FLOAT_EQ(model[3].z, c.z) << "shrinks about its own origin";
+    }
+}
+
+TEST_F(MeshBatchListTest, SmallCopiesOfPlainMeshesAreLitPerCornerAndDrawLast) {
+    MeshData painted = cube();
+    painted.textures.push_back(RgbaImage{});
+    const int sign = library.add("sign", std::move(painted));
+    MeshBatchList::Limits limits;
+    limits.distantFactor = 50.0f; // from about 43 m for the cube
+    list.build({at(rock, {0, 0, 100}), at(bush, {0, 0, 10}), at(sign, {0, 0, 100})}, library,
+               frustum, limits);
+    ASSERT_EQ(list.batches().size(), 3u);
+    struct Expected {
+        int mesh;
+        bool distant;
+    };
+    // Near and painted copies first, whatever their mesh; a texture is never dropped.
+    const Expected expected[] = {{bush, false}, {sign, false}, {rock, true}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(list.batches()[i].mesh, expected[i].mesh) << i;
+        EXPECT_EQ(list.batches()[i].distant, expected[i].distant) << i;
     }
 }
 
