@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
@@ -17,6 +18,13 @@ namespace {
 // A vertex holds its cell in the chunk and a height step count; see TerrainMesh::position. Its
 // chunk follows from its number, as chunks lie in rows one after another: so every chunk shares
 // one set of uniforms and all of them go to the driver in one call.
+// Metres one detail picture covers; the broad pattern in its alpha repeats kBroad times wider.
+const std::string kTileGlsl = R"(
+const float kTile = 5.0;
+const float kBroad = 9.0;
+)";
+constexpr float kTile = 5.0f, kBroad = 9.0f;
+
 const std::string kVertexShader = std::string(R"(#version 330 core
 layout(location = 0) in vec2 aCell;
 layout(location = 1) in vec4 aNormal;
@@ -26,25 +34,34 @@ uniform vec2 uMapOrigin;
 uniform ivec2 uChunks; // chunks in a row, vertices per chunk
 uniform vec2 uSpacing;
 uniform vec2 uHeight; // base, step
-out vec3 vWorld;
+uniform sampler2DArray uDetails;
+uniform float uBroadLevel; // the broad pattern's mip level whose texels match the vertices'
+out vec2 vGround; // world x, z
 out vec3 vNormal;
+out float vBroad;
 )") + WorldLighting::kVertexGlsl + R"(
 const float kChunkCells = )" + std::to_string(TerrainMesh::kChunkCells) +
                                   R"(.0;
+)" + kTileGlsl + R"(
 void main() {
     int chunk = gl_VertexID / uChunks.y;
     vec2 cell = aCell + vec2(chunk % uChunks.x, chunk / uChunks.x) * kChunkCells;
-    vWorld = vec3(uMapOrigin.x + cell.x * uSpacing.x, uHeight.x + (aHeight + 32768.0) * uHeight.y,
-                  uMapOrigin.y + cell.y * uSpacing.y);
+    vec3 world = vec3(uMapOrigin.x + cell.x * uSpacing.x, uHeight.x + (aHeight + 32768.0) * uHeight.y,
+                      uMapOrigin.y + cell.y * uSpacing.y);
+    vGround = world.xz;
     vNormal = aNormal.xyz;
-    passWorldLight(vWorld, vNormal);
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+    // The broad light-and-dark changes over tens of metres: a corner's value is as good as a
+    // pixel's, and a picture fewer for every pixel.
+    vBroad = 0.8 + 0.4 * textureLod(uDetails, vec3(world.xz / (kTile * kBroad), 1), uBroadLevel).a;
+    passWorldLight(world, vNormal);
+    gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 const std::string kFragmentShader = std::string(R"(#version 330 core
-in vec3 vWorld;
+in vec2 vGround;
 in vec3 vNormal;
+in float vBroad;
 uniform vec2 uMapOrigin;
 uniform vec2 uMapSize;
 uniform sampler2D uMaterials;
@@ -52,16 +69,15 @@ uniform sampler2DArray uDetails;
 uniform sampler2D uWear;
 out vec4 fragColor;
 )") + WorldLighting::kGlsl + R"(
-// Metres one detail picture covers; the broad pattern in its alpha repeats 9 times wider.
-const float kTile = 5.0;
+)" + kTileGlsl + R"(
 void main() {
-    vec2 mapUv = (vWorld.xz - uMapOrigin) / uMapSize;
+    vec2 mapUv = (vGround - uMapOrigin) / uMapSize;
     vec4 w = texture(uMaterials, mapUv);
     w /= max(w.r + w.g + w.b + w.a, 1e-3);
-    vec2 uv = vWorld.xz / kTile;
+    vec2 uv = vGround / kTile;
     vec3 base = texture(uDetails, vec3(uv, 0)).rgb * w.r + texture(uDetails, vec3(uv, 1)).rgb * w.g
               + texture(uDetails, vec3(uv, 2)).rgb * w.b + texture(uDetails, vec3(uv, 3)).rgb * w.a;
-    base *= 0.8 + 0.4 * texture(uDetails, vec3(uv / 9.0, 1)).a;
+    base *= vBroad;
     // Wheel tracks: pressed darker, most of all in mud.
     base *= 1.0 - texture(uWear, mapUv).r * (0.3 + 0.25 * w.b);
     vec3 n = normalize(vNormal);
@@ -116,6 +132,7 @@ TerrainRenderer::TerrainRenderer(ShaderProgram program, gl::Texture details)
     : program_(std::move(program)), details_(std::move(details)) {
     u_.viewProjection = program_.uniform("uViewProjection");
     u_.chunks = program_.uniform("uChunks");
+    u_.broadLevel = program_.uniform("uBroadLevel");
     u_.spacing = program_.uniform("uSpacing");
     u_.height = program_.uniform("uHeight");
     u_.mapOrigin = program_.uniform("uMapOrigin");
@@ -213,6 +230,9 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     glUniform2fv(u_.mapOrigin, 1, glm::value_ptr(map->settings().origin));
     glUniform2fv(u_.mapSize, 1, glm::value_ptr(map->settings().size));
     glUniform2i(u_.chunks, mesh_.chunksX, TerrainMesh::kVerticesPerChunk);
+    const float broadTexel = kTile * kBroad / float(TerrainTextures::kSize);
+    glUniform1f(u_.broadLevel,
+                std::max(0.0f, std::log2(std::max(mesh_.spacing.x, mesh_.spacing.y) / broadTexel)));
     glUniform1i(u_.materials, 0);
     glUniform1i(u_.details, 1);
     glUniform1i(u_.wear, 2);

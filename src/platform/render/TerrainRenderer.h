@@ -31,7 +31,8 @@ public:
 
 private:
     struct Uniforms {
-        GLint viewProjection, chunks, spacing, height, mapOrigin, mapSize, materials, details, wear;
+        GLint viewProjection, chunks, broadLevel, spacing, height, mapOrigin, mapSize, materials,
+            details, wear;
         WorldLighting::Uniforms light;
     };
     TerrainRenderer(ShaderProgram program, gl::Texture details);
