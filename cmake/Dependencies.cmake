@@ -13,8 +13,6 @@ find_package(SDL2 REQUIRED)
 # The map generator writes 16-bit height images.
 find_package(PNG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
-# Sprites are SVG sources, drawn into pixels when first shown.
-pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 # Header-only packages without a CMake config of their own.
 find_path(DATE_INCLUDE_DIR date/date.h REQUIRED)

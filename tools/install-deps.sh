@@ -11,4 +11,4 @@ $SUDO apt-get install -y -q --no-install-recommends \
   libcurl4-openssl-dev nlohmann-json3-dev libhowardhinnant-date-dev libstb-dev libpng-dev \
   libcli11-dev libglm-dev libtweeny-dev libgtest-dev libgmock-dev libbenchmark-dev \
   libcpp-httplib-dev libssl-dev libtinygltf-dev xvfb xauth fonts-dejavu-core xdg-utils \
-  librsvg2-dev fonts-comfortaa librsvg2-bin dpkg-dev clang-format
+  fonts-comfortaa librsvg2-bin dpkg-dev clang-format

@@ -38,7 +38,8 @@ GameObject& panel(GameObject& parent, std::string name, glm::vec2 position, glm:
     GameObject& go = element(parent, std::move(name), position, size);
     auto& img = go.addComponent<Image>();
     img.color = color;
-    // data/sprites/panel.svg: a 128 px card inset 24 px for its shadow, cut 48 px from each edge.
+    // The panel sprite (tools/sprites/svg/panel.svg): a 128 px card inset 24 px for its shadow,
+    // cut 48 px from each edge.
     img.sprite = "panel";
     img.slice = Image::Slice{36.0f, 18.0f, 0.375f};
     return go;

@@ -25,7 +25,8 @@ if(NOT rc EQUAL 0)
 endif()
 file(RENAME ${first} ${moved})
 
-foreach(file bin/mudhaul share/mudhaul/levels/career.json share/applications/org.mudhaul.Mudhaul.desktop
+foreach(file bin/mudhaul share/mudhaul/levels/career.json share/mudhaul/sprites/panel.png
+             share/applications/org.mudhaul.Mudhaul.desktop
              share/metainfo/org.mudhaul.Mudhaul.metainfo.xml share/icons/hicolor/scalable/apps/mudhaul.svg
              share/man/man6/mudhaul.6)
   if(NOT EXISTS ${moved}/${file})

@@ -1,13 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the game's sprites as SVG sources into data/sprites/.
+"""Writes the game's sprites as SVG sources into tools/sprites/svg/ and draws each into
+data/sprites/<name>.png at its own pixel size with rsvg-convert (Debian: librsvg2-bin).
 
-The game draws them into pixels when it first shows them (librsvg), so only this script and its
-output are kept. Colours are those of src/scenes/Palette.h. Run: python3 tools/sprites/make_sprites.py
+The game reads only the PNGs, so drawing vectors costs it nothing at run time; both the sources
+and the PNGs are checked in, and the render tests check that no PNG is stale against its source.
+Colours are those of src/scenes/Palette.h. Run: python3 tools/sprites/make_sprites.py
 """
 import math
 import pathlib
+import shutil
+import subprocess
+import sys
 
-OUT = pathlib.Path(__file__).resolve().parents[2] / "data" / "sprites"
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SOURCES = ROOT / "tools" / "sprites" / "svg"
+OUT = ROOT / "data" / "sprites"
 
 # Palette (src/scenes/Palette.h).
 INK = "#211a14"
@@ -219,10 +226,18 @@ for d in range(1, 8):
 
 
 def main():
+    rasterizer = shutil.which("rsvg-convert")
+    if not rasterizer:
+        sys.exit("make_sprites.py: rsvg-convert is missing (apt-get install librsvg2-bin)")
+    SOURCES.mkdir(parents=True, exist_ok=True)
     OUT.mkdir(parents=True, exist_ok=True)
     for name, make in SPRITES.items():
-        (OUT / f"{name}.svg").write_text(make())
-    print(f"wrote {len(SPRITES)} sprites to {OUT}")
+        source = SOURCES / f"{name}.svg"
+        source.write_text(make())
+        # No size given: the picture's own width and height in pixels, as the UI lays it out.
+        subprocess.run([rasterizer, "--format=png", "--output", str(OUT / f"{name}.png"),
+                        str(source)], check=True)
+    print(f"wrote {len(SPRITES)} sprites to {SOURCES} and drew them into {OUT}")
 
 
 if __name__ == "__main__":

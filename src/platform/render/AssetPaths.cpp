@@ -36,13 +36,10 @@ bool AssetPaths::isSafeName(std::string_view name) {
 std::optional<std::filesystem::path> AssetPaths::spriteFile(const std::filesystem::path& dataDir,
                                                             std::string_view name) {
     if (dataDir.empty() || !isSafeName(name)) return std::nullopt;
-    // A drawn PNG wins over the vector source it may have been made from.
+    std::filesystem::path file = dataDir / "sprites" / (std::string(name) + ".png");
     std::error_code ec;
-    for (const char* ext : {".png", ".svg"}) {
-        std::filesystem::path file = dataDir / "sprites" / (std::string(name) + ext);
-        if (std::filesystem::is_regular_file(file, ec)) return file;
-    }
-    return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    return file;
 }
 
 } // namespace mh

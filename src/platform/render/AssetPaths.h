@@ -17,7 +17,7 @@ public:
     /// Whether a name from scene data may be used as a file name: letters, digits, '_', '-', '.',
     /// ' ' only, not starting with '.', so it can never leave its folder.
     static bool isSafeName(std::string_view name);
-    /// data/sprites/<name>.png, else <name>.svg, when the name is safe and the file exists.
+    /// data/sprites/<name>.png, when the name is safe and the file exists.
     static std::optional<std::filesystem::path> spriteFile(const std::filesystem::path& dataDir,
                                                            std::string_view name);
 };

@@ -2,16 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
-#include "platform/render/SvgImage.h"
 
 namespace mh {
-namespace {
-
-std::optional<RgbaImage> readImage(const std::filesystem::path& file) {
-    return file.extension() == ".svg" ? SvgImage::rasterize(file) : RgbaImage::read(file);
-}
-
-} // namespace
 
 GLuint SpriteCache::texture(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
@@ -20,7 +12,7 @@ GLuint SpriteCache::texture(const std::string& name) {
         textures_[name];
         return 0;
     }
-    return upload(name, *file, readImage(*file));
+    return upload(name, *file, RgbaImage::read(*file));
 }
 
 void SpriteCache::readAhead() {
@@ -29,11 +21,11 @@ void SpriteCache::readAhead() {
         Images images;
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(directory / "sprites", ec)) {
+            if (entry.path().extension() != ".png") continue;
+            // Only names a draw could ask for, found where a draw would look.
             const std::string name = entry.path().stem().string();
-            if (images.count(name)) continue;
-            // The same file a draw would pick, a PNG before its SVG.
             if (auto file = AssetPaths::spriteFile(directory, name))
-                images[name] = readImage(*file);
+                images[name] = RgbaImage::read(*file);
         }
         return images;
     });
@@ -51,8 +43,8 @@ GLuint SpriteCache::upload(const std::string& name, const std::filesystem::path&
                            std::optional<RgbaImage> image) {
     gl::Texture& slot = textures_[name];
     if (!image) {
-        Log::warning("The sprite " + file.string() + " is not a readable " +
-                     (file.extension() == ".svg" ? "SVG" : "PNG") + "; drawing its plain colour.");
+        Log::warning("The sprite " + file.string() +
+                     " is not a readable PNG; drawing its plain colour.");
         return 0;
     }
     // The UI blends premultiplied colours.

@@ -11,8 +11,7 @@
 
 namespace mh {
 
-/// Sprite textures by name, read from data/sprites/<name>.png or drawn from <name>.svg the first
-/// time a name is drawn.
+/// Sprite textures by name, read from data/sprites/<name>.png the first time a name is drawn.
 /// A name without a readable file is remembered as missing, so it costs one look-up per run.
 class SpriteCache {
 public:

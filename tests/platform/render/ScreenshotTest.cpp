@@ -12,6 +12,8 @@
 #include "support/EngineFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace mh::test {
 namespace {
@@ -165,6 +167,52 @@ TEST_F(ScreenshotTest, AWorldBuiltLaterDrawsTheSameFirstCameraFrame) {
         EXPECT_EQ(later.pixels, whole.pixels);
         EXPECT_FALSE(renderer->prepareNext()); // nothing is left to build after a camera frame
     }
+}
+
+// A sprite file that is no picture costs one line and its plain colour, whether it is read when
+// first drawn or ahead on the loader's thread; a name with no file is plain colour, silently.
+TEST_F(ScreenshotTest, ASpriteThatCannotBeReadDrawsItsPlainColour) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("mudhaul-sprites-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(data / "sprites");
+    ASSERT_TRUE((RgbaImage{1, 1, {255, 0, 0, 255}}.writePng(data / "sprites" / "good.png")));
+    std::ofstream(data / "sprites" / "broken.png") << "not a picture";
+    std::ofstream(data / "sprites" / "notes.txt") << "not a sprite either";
+    loadScene("S", [](Scene& s) {
+        GameObject& canvas = fullCanvas(s, 0);
+        const struct {
+            const char* name;
+            const char* sprite;
+            float x;
+            glm::vec4 color;
+        } images[] = {{"Good", "good", 300, colors::white},
+                      {"Broken", "broken", 900, {0, 1, 0, 1}},
+                      {"Missing", "missing", 1500, {0, 0, 1, 1}}};
+        for (const auto& i : images) {
+            auto& image = element(canvas, i.name, {i.x, 540}, {400, 400}).addComponent<Image>();
+            image.sprite = i.sprite;
+            image.color = i.color;
+        }
+    });
+    RendererConfig config;
+    config.dataDirectory = data;
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "read ahead" : "read when first drawn");
+        config.worldInBackground = ahead;
+        renderer = Renderer::create(config);
+        ASSERT_TRUE(renderer);
+        log.clear();
+        RgbaImage img = draw();
+        draw();
+        EXPECT_TRUE(near(at(img, {300, 540}), {255, 0, 0}));
+        EXPECT_TRUE(near(at(img, {900, 540}), {0, 255, 0}));
+        EXPECT_TRUE(near(at(img, {1500, 540}), {0, 0, 255}));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].text, "The sprite " + (data / "sprites" / "broken.png").string() +
+                                           " is not a readable PNG; drawing its plain colour.");
+    }
+    std::filesystem::remove_all(data);
 }
 
 TEST_F(ScreenshotTest, WithoutACameraTheScreenIsBlackUnderTheCanvas) {
