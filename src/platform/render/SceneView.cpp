@@ -6,6 +6,7 @@
 #include "platform/fx/ParticleCloud.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GraphicsSettings.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PropField.h"
@@ -45,6 +46,21 @@ const glm::mat4* bodyCorrection(const GameObject& go,
         for (const auto& b : bodies)
             if (b.object == g) return &b.correction;
     return nullptr;
+}
+
+/// Whether any pass may draw a prop of `mesh` at `model`: each leaves out what lies past the
+/// draw distance or past the copy's radius times its size factor, the camera's the largest.
+/// The batch list's own sums, so a prop left out here is one it would drop anyway.
+bool withinReach(const MeshData& mesh, const glm::mat4& model, const glm::vec3& eye,
+                 float maxDistance) {
+    constexpr float kSizeFactor = MeshBatchList::Limits{}.sizeFactor;
+    const glm::mat3 linear(model);
+    const float scale =
+        std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    const glm::vec3 center = glm::vec3(model * glm::vec4(mesh.boundsCenter(), 1.0f));
+    const float radius = mesh.boundsRadius() * scale;
+    const float distance = glm::length(center - eye) - radius;
+    return distance <= maxDistance && distance <= radius * kSizeFactor;
 }
 
 } // namespace
@@ -111,11 +127,21 @@ SceneView* SceneView::gather(const Engine& engine, float aspect) {
                         v.instances.push_back({id, model, p.color});
                     }
                 } else if (kind == PropField::kClassName) {
+                    // A field holds tens of thousands of props; only those some pass can draw
+                    // join the list, which would otherwise take megabytes of matrices.
                     const auto* field = static_cast<const PropField*>(component.get());
                     const std::vector<int>& ids = field->meshIds();
-                    for (const PropField::Prop& p : field->props)
-                        if (p.mesh < ids.size() && ids[p.mesh] != MeshLibrary::kMissing)
-                            v.instances.push_back({ids[p.mesh], p.model(), field->tint});
+                    const MeshLibrary& library = MeshLibrary::shared();
+                    const float reach =
+                        std::min(v.farClip, GraphicsSettings::current().drawDistance);
+                    for (const PropField::Prop& p : field->props) {
+                        if (p.mesh >= ids.size()) continue;
+                        const MeshData* mesh = library.mesh(ids[p.mesh]);
+                        if (!mesh) continue;
+                        const glm::mat4 model = p.model();
+                        if (withinReach(*mesh, model, v.eye, reach))
+                            v.instances.push_back({ids[p.mesh], model, field->tint});
+                    }
                 }
             }
         },

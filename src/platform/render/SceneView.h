@@ -27,7 +27,8 @@ struct SceneView {
     Color background{0.0f, 0.0f, 0.0f, 1.0f};
     float farClip = 1000.0f;
     std::vector<Mesh> meshes;
-    /// Every shown MeshRenderer and PropField prop whose mesh could be read.
+    /// Every shown MeshRenderer whose mesh could be read, and the PropField props a pass could
+    /// draw: within the draw distance and near enough for their size.
     std::vector<MeshInstance> instances;
     /// The sun, sky and fog; the world renderer fills it in before the 3D pass draws.
     WorldLighting lighting;

@@ -1,6 +1,8 @@
 #include "platform/render/SceneView.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/PropField.h"
 #include "support/EngineFixture.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -67,6 +69,56 @@ TEST_F(SceneViewTest, GathersShownMeshesWithTheirOffsetAndSizeAndUsesTheFirstSho
     EXPECT_NEAR(corner.x, 5.0f + 2.0f * 0.5f, 1e-5f);
     EXPECT_NEAR(corner.y, 2.0f * (1.0f + 0.25f), 1e-5f);
     EXPECT_NEAR(corner.z, 2.0f * 1.5f, 1e-5f);
+}
+
+TEST_F(SceneViewTest, ScatteredPropsJoinOnlyWhereAPassCouldDrawThem) {
+    MeshLibrary& library = MeshLibrary::shared();
+    const std::filesystem::path shipped = library.directory();
+    library.setDirectory("/nonexistent");
+    MeshData cube; // radius about 0.87
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f})
+                cube.vertices.push_back({{x, y, z}, {0, 1, 0}});
+    cube.indices = {0, 1, 2};
+    cube.parts = {{0, 3, 0}};
+    cube.computeBounds();
+    library.add("cube", std::move(cube));
+    struct Case {
+        const char* what;
+        glm::vec3 position;
+        float scale;
+        bool kept;
+    };
+    // The camera's far clip is 1000 m; a copy goes beyond about 220 times its radius.
+    const Case cases[] = {
+        {"near, ahead", {0, 0, 10}, 1.0f, true},
+        {"near, behind: it may cast a shadow into view", {0, 0, -10}, 1.0f, true},
+        {"small, just inside its size limit", {0, 0, 185}, 1.0f, true},
+        {"small, past its size limit", {0, 0, 200}, 1.0f, false},
+        {"large, as far", {1, 0, 200}, 4.0f, true},
+        {"huge, past the far clip", {0, 0, 1300}, 100.0f, false},
+        {"mirrored, near", {5, 0, 5}, -1.0f, true},
+    };
+    loadScene("S", [&](Scene& s) {
+        s.createObject("Cam").addComponent<Camera>();
+        auto& field = s.createObject("Scatter").addComponent<PropField>();
+        field.meshes = {"cube", "not-there"};
+        for (const Case& c : cases)
+            field.props.push_back(PropField::Prop::at(0, c.position, 0.0f, c.scale));
+        field.props.push_back(PropField::Prop::at(1, {0, 0, 10}, 0.0f, 1.0f)); // unreadable
+        field.props.push_back(PropField::Prop::at(2, {0, 0, 10}, 0.0f, 1.0f)); // no such mesh
+    });
+    const SceneView* v = SceneView::gather(*engine, 1.0f);
+    library.setDirectory(shipped);
+    ASSERT_TRUE(v);
+    for (const Case& c : cases) {
+        const bool found = std::any_of(v->instances.begin(), v->instances.end(), [&](auto& i) {
+            return glm::vec3(i.model[3]) == c.position;
+        });
+        EXPECT_EQ(found, c.kept) << c.what;
+    }
+    EXPECT_EQ(v->instances.size(), 5u);
 }
 
 TEST_F(SceneViewTest, NoShownCameraMeansNo3DView) {
