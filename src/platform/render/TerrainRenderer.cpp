@@ -40,6 +40,8 @@ out vec2 vGround; // world x, z
 out vec3 vNormal;
 out float vBroad;
 )") + WorldLighting::kVertexGlsl + R"(
+const float kBroadLayer = )" + std::to_string(TerrainTextures::kBroadLayer) +
+                                  R"(.0;
 const float kChunkCells = )" + std::to_string(TerrainMesh::kChunkCells) +
                                   R"(.0;
 )" + kTileGlsl + R"(
@@ -52,7 +54,7 @@ void main() {
     vNormal = aNormal.xyz;
     // The broad light-and-dark changes over tens of metres: a corner's value is as good as a
     // pixel's, and a picture fewer for every pixel.
-    vBroad = 0.8 + 0.4 * textureLod(uDetails, vec3(world.xz / (kTile * kBroad), 1), uBroadLevel).a;
+    vBroad = 0.8 + 0.4 * textureLod(uDetails, vec3(world.xz / (kTile * kBroad), kBroadLayer), uBroadLevel).a;
     passWorldLight(world, vNormal);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -68,15 +70,14 @@ uniform sampler2D uMaterials;
 uniform sampler2DArray uDetails;
 uniform sampler2D uWear;
 out vec4 fragColor;
-)") + WorldLighting::kGlsl + R"(
-)" + kTileGlsl + R"(
+)") + WorldLighting::kGlsl + TerrainTextures::kGlsl +
+                                    kTileGlsl + R"(
 void main() {
     vec2 mapUv = (vGround - uMapOrigin) / uMapSize;
     vec4 w = texture(uMaterials, mapUv);
     w /= max(w.r + w.g + w.b + w.a, 1e-3);
     vec2 uv = vGround / kTile;
-    vec3 base = texture(uDetails, vec3(uv, 0)).rgb * w.r + texture(uDetails, vec3(uv, 1)).rgb * w.g
-              + texture(uDetails, vec3(uv, 2)).rgb * w.b + texture(uDetails, vec3(uv, 3)).rgb * w.a;
+    vec3 base = groundColour(texture(uDetails, vec3(uv, 0)), texture(uDetails, vec3(uv, 1)), w);
     base *= vBroad;
     // Wheel tracks: pressed darker, most of all in mud.
     base *= 1.0 - texture(uWear, mapUv).r * (0.3 + 0.25 * w.b);
