@@ -76,7 +76,8 @@ struct Http::Impl {
     using TransferList = std::vector<std::unique_ptr<Transfer>>;
 
     HttpSettings settings;
-    std::unique_ptr<CURLM, MultiCleanup> multi;
+    std::unique_ptr<CURLM, MultiCleanup> multi; // made by the first request
+    bool startTried = false;
     std::thread worker;
     std::mutex mutex;
     // Guarded by `mutex`.
@@ -242,10 +243,6 @@ Http::Http(HttpSettings settings) : impl_(std::make_unique<Impl>()) {
         settings.totalTimeoutSeconds = defaults.totalTimeoutSeconds;
     }
     impl_->settings = settings;
-    if (curlReady()) {
-        impl_->multi.reset(curl_multi_init());
-        if (!impl_->multi) Log::error("HTTP is unavailable: could not create a transfer set");
-    }
 }
 
 Http::~Http() {
@@ -257,6 +254,15 @@ std::shared_ptr<HttpRequest> Http::get(std::string url) {
     if (!isWebAddress(url)) {
         request->finish(0, {}, "Only http and https addresses can be fetched");
         return request;
+    }
+    // The transfer library and its TLS stack start with the first request, not with the game:
+    // a run that never fetches keeps their megabytes out of memory.
+    if (!impl_->multi && !impl_->startTried) {
+        impl_->startTried = true;
+        if (curlReady()) {
+            impl_->multi.reset(curl_multi_init());
+            if (!impl_->multi) Log::error("HTTP is unavailable: could not create a transfer set");
+        }
     }
     if (!impl_->multi) {
         request->finish(0, {}, "HTTP is unavailable");

@@ -17,9 +17,10 @@ struct HttpSettings {
     std::string caFile;
 };
 
-/// HTTP GET over http and https only, with certificate checks. Transfers run on a thread of the
-/// client's own (started with the first request); poll(), which the frame loop calls once per
-/// frame, hands out those that finished and never waits on the network. Main thread.
+/// HTTP GET over http and https only, with certificate checks. The transfer library starts with
+/// the first request, and transfers run on a thread of the client's own; poll(), which the frame
+/// loop calls once per frame, hands out those that finished and never waits on the network.
+/// Main thread.
 class Http {
 public:
     /// Time-outs below one second would mean "none" to the transfer layer; they fall back to
