@@ -30,26 +30,28 @@ std::pair<int, int> edgeCell(int e, int k) {
     }
 }
 
-std::vector<std::uint32_t> levelIndices(int level) {
+std::vector<std::uint16_t> levelIndices(int level, unsigned skirts) {
     const int step = 1 << level;
-    std::vector<std::uint32_t> out;
-    auto grid = [](int x, int z) { return std::uint32_t(z * kSide + x); };
+    std::vector<std::uint16_t> out;
+    auto grid = [](int x, int z) { return std::uint16_t(z * kSide + x); };
     for (int z = 0; z < TerrainMesh::kChunkCells; z += step)
         for (int x = 0; x < TerrainMesh::kChunkCells; x += step) {
             // Split along (x + 1, z) - (x, z + 1), as the physics height field does.
-            std::uint32_t a = grid(x, z), b = grid(x + step, z), c = grid(x, z + step),
+            std::uint16_t a = grid(x, z), b = grid(x + step, z), c = grid(x, z + step),
                           d = grid(x + step, z + step);
             out.insert(out.end(), {a, c, b, b, c, d});
         }
-    for (int e = 0; e < 4; ++e)
+    for (int e = 0; e < 4; ++e) {
+        if (!(skirts & (1u << e))) continue;
         for (int k = 0; k < TerrainMesh::kChunkCells; k += step) {
             auto [x0, z0] = edgeCell(e, k);
             auto [x1, z1] = edgeCell(e, k + step);
-            std::uint32_t g0 = grid(x0, z0), g1 = grid(x1, z1);
-            std::uint32_t s0 = std::uint32_t(TerrainMesh::kGridVertices + e * kSide + k);
-            std::uint32_t s1 = s0 + std::uint32_t(step);
+            std::uint16_t g0 = grid(x0, z0), g1 = grid(x1, z1);
+            auto s0 = std::uint16_t(TerrainMesh::kGridVertices + e * kSide + k);
+            auto s1 = std::uint16_t(s0 + step);
             out.insert(out.end(), {g0, g1, s0, g1, s1, s0});
         }
+    }
     return out;
 }
 
@@ -91,8 +93,29 @@ TerrainMesh TerrainMesh::build(const TerrainMap& map) {
         mesh.heightStep = std::max((highest - mesh.heightBase) / 65535.0f, 1e-6f);
     }
     for (int l = 0; l < kLevels; ++l)
-        mesh.indices[std::size_t(l)] = levelIndices(l);
+        for (unsigned skirts = 0; skirts <= kAllSkirts; ++skirts)
+            mesh.indexLists[std::size_t(l) * (kAllSkirts + 1) + skirts] = levelIndices(l, skirts);
     return mesh;
+}
+
+int TerrainMesh::edgeNeighbour(int chunk, int edge) const {
+    if (chunk < 0 || chunk >= chunksX * chunksZ) return -1;
+    int cx = chunk % chunksX, cz = chunk / chunksX;
+    switch (edge) {
+    case 0:
+        --cz;
+        break;
+    case 1:
+        ++cz;
+        break;
+    case 2:
+        --cx;
+        break;
+    default:
+        ++cx;
+    }
+    if (cx < 0 || cz < 0 || cx >= chunksX || cz >= chunksZ) return -1;
+    return cz * chunksX + cx;
 }
 
 void TerrainMesh::chunkVertices(const TerrainMap& map, int chunk, std::vector<Vertex>& out) const {

@@ -20,6 +20,10 @@ struct TerrainMesh {
     static constexpr int kLevels = 5;      // detail level l keeps every 2^l-th sample
     static constexpr int kGridVertices = (kChunkCells + 1) * (kChunkCells + 1);
     static constexpr int kVerticesPerChunk = kGridVertices + 4 * (kChunkCells + 1);
+    /// Which of a chunk's four edges hang a skirt, one bit each (see edgeNeighbour): only an
+    /// edge whose neighbour is drawn at another level, or not drawn, can show a crack.
+    static constexpr unsigned kAllSkirts = 0xF;
+    static_assert(kVerticesPerChunk <= 65536, "a chunk's vertices are numbered in 16 bits");
 
     /// Eight bytes: x and z follow from the sample's place in its chunk, the height is a step
     /// count over the map's lowest point; half what a float position takes.
@@ -41,7 +45,8 @@ struct TerrainMesh {
     float heightBase = 0.0f; // the lowest skirt's height
     float heightStep = 1.0f; // metres per height step
     std::vector<Chunk> chunks;
-    std::array<std::vector<std::uint32_t>, kLevels> indices; // per level, into one chunk
+    /// Per level and skirt set (level * 16 + skirts), into one chunk.
+    std::array<std::vector<std::uint16_t>, kLevels*(kAllSkirts + 1)> indexLists;
 
     /// The chunks and index lists. The vertices are made one chunk at a time by chunkVertices,
     /// so the whole ground never sits in memory beside its GPU copy.
@@ -53,6 +58,13 @@ struct TerrainMesh {
     glm::vec3 position(const Chunk& chunk, const Vertex& v) const;
     /// The detail level for a chunk whose nearest point is `distance` metres from the eye.
     int levelFor(float distance) const;
+    /// The triangles of a chunk drawn at `level` with skirts on the edges in `skirts`.
+    const std::vector<std::uint16_t>& indices(int level, unsigned skirts) const {
+        return indexLists[std::size_t(level) * (kAllSkirts + 1) + (skirts & kAllSkirts)];
+    }
+    /// The chunk across edge `edge` (0: z = 0, 1: z = far, 2: x = 0, 3: x = far) of chunk
+    /// `chunk`, or -1 past the map's side.
+    int edgeNeighbour(int chunk, int edge) const;
 };
 
 } // namespace mh

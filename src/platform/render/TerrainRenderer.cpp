@@ -172,14 +172,15 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(V),
                           reinterpret_cast<const void*>(offsetof(V, normal)));
-    std::vector<std::uint32_t> all;
-    for (std::size_t l = 0; l < mesh_.indices.size(); ++l) {
-        levelOffset_[l] = all.size() * sizeof(std::uint32_t);
-        all.insert(all.end(), mesh_.indices[l].begin(), mesh_.indices[l].end());
+    std::vector<std::uint16_t> all;
+    for (std::size_t l = 0; l < mesh_.indexLists.size(); ++l) {
+        listOffset_[l] = all.size() * sizeof(std::uint16_t);
+        all.insert(all.end(), mesh_.indexLists[l].begin(), mesh_.indexLists[l].end());
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(std::uint16_t)),
                  all.data(), GL_STATIC_DRAW);
+    levels_.assign(mesh_.chunks.size(), -1);
     glBindVertexArray(0);
 
     materials_ = gl::makeTexture();
@@ -266,17 +267,28 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     // Nearest first: a hill hides the ground behind it before that is shaded.
     std::sort(inView_.begin(), inView_.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::fill(levels_.begin(), levels_.end(), std::int8_t(-1));
+    for (const auto& [distance, c] : inView_)
+        levels_[std::size_t(c - mesh_.chunks.data())] = std::int8_t(mesh_.levelFor(distance));
     counts_.clear();
     firstIndices_.clear();
     baseVertices_.clear();
     for (const auto& [distance, c] : inView_) {
-        const auto level = std::size_t(mesh_.levelFor(distance));
-        counts_.push_back(GLsizei(mesh_.indices[level].size()));
-        firstIndices_.push_back(reinterpret_cast<const void*>(levelOffset_[level]));
+        const int chunk = int(c - mesh_.chunks.data());
+        const int level = levels_[std::size_t(chunk)];
+        // Neighbours at the same level share their edge exactly; any other edge may crack.
+        unsigned skirts = 0;
+        for (int e = 0; e < 4; ++e) {
+            const int other = mesh_.edgeNeighbour(chunk, e);
+            if (other < 0 || levels_[std::size_t(other)] != level) skirts |= 1u << e;
+        }
+        const std::size_t list = std::size_t(level) * (TerrainMesh::kAllSkirts + 1) + skirts;
+        counts_.push_back(GLsizei(mesh_.indexLists[list].size()));
+        firstIndices_.push_back(reinterpret_cast<const void*>(listOffset_[list]));
         baseVertices_.push_back(c->firstVertex);
     }
     if (!counts_.empty())
-        glMultiDrawElementsBaseVertex(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_INT,
+        glMultiDrawElementsBaseVertex(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_SHORT,
                                       firstIndices_.data(), GLsizei(counts_.size()),
                                       baseVertices_.data());
     glBindVertexArray(0);

@@ -5,6 +5,7 @@
 #include "platform/render/TerrainMesh.h"
 #include "platform/render/WorldLighting.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -49,7 +50,9 @@ private:
     gl::Texture materials_;
     gl::Texture wear_;
     const TerrainWear* wearSource_ = nullptr;
-    std::array<std::size_t, TerrainMesh::kLevels> levelOffset_{};     // bytes into indices_
+    // Bytes into indices_ of each of the mesh's index lists.
+    std::array<std::size_t, std::tuple_size_v<decltype(TerrainMesh::indexLists)>> listOffset_{};
+    std::vector<std::int8_t> levels_; // this frame's level per chunk, -1 where not drawn
     std::vector<std::pair<float, const TerrainMesh::Chunk*>> inView_; // this frame's, by distance
     // This frame's one call for all chunks in view: index counts, first indices, first vertices.
     std::vector<GLsizei> counts_;

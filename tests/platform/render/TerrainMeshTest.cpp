@@ -1,5 +1,6 @@
 #include "platform/render/TerrainMesh.h"
 
+#include <bit>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -38,7 +39,7 @@ std::vector<glm::vec3> allVertices(const TerrainMesh& mesh, const TerrainMap& ma
 /// The height of the drawn full-detail surface at x, z, found among the chunks' triangles.
 std::optional<float> drawnHeight(const TerrainMesh& mesh, const std::vector<glm::vec3>& vertices,
                                  float x, float z) {
-    const auto& list = mesh.indices[0];
+    const auto& list = mesh.indices(0, TerrainMesh::kAllSkirts);
     for (const auto& chunk : mesh.chunks) {
         if (x < chunk.boundsMin.x || x > chunk.boundsMax.x || z < chunk.boundsMin.z ||
             z > chunk.boundsMax.z)
@@ -78,15 +79,29 @@ TEST(TerrainMeshTest, EveryLevelStaysInsideItsChunkAndHangsASkirt) {
     const TerrainMap map = hills();
     const TerrainMesh mesh = TerrainMesh::build(map);
     for (int l = 0; l < TerrainMesh::kLevels; ++l) {
-        const auto& list = mesh.indices[std::size_t(l)];
+        const auto& list = mesh.indices(l, TerrainMesh::kAllSkirts);
         ASSERT_FALSE(list.empty());
         for (std::uint32_t i : list)
             ASSERT_LT(i, std::uint32_t(TerrainMesh::kVerticesPerChunk)) << "level " << l;
         // Coarser levels draw fewer triangles.
         if (l > 0) {
-            EXPECT_LT(list.size(), mesh.indices[std::size_t(l - 1)].size());
+            EXPECT_LT(list.size(), mesh.indices(l - 1, TerrainMesh::kAllSkirts).size());
         }
+        // Each edge's skirt comes alone: two triangles per step along it, none without.
+        const std::size_t perEdge = std::size_t(6 * (TerrainMesh::kChunkCells >> l));
+        for (unsigned skirts = 0; skirts <= TerrainMesh::kAllSkirts; ++skirts)
+            EXPECT_EQ(mesh.indices(l, skirts).size(),
+                      mesh.indices(l, 0).size() + perEdge * std::size_t(std::popcount(skirts)))
+                << "level " << l << " skirts " << skirts;
     }
+    // The chunks of the 2 by 2 map, and the map's sides.
+    struct Across {
+        int chunk, edge, neighbour;
+    };
+    const Across across[] = {{0, 0, -1}, {0, 1, 2},  {0, 2, -1}, {0, 3, 1},
+                             {3, 0, 1},  {3, 1, -1}, {3, 2, 2},  {3, 3, -1}};
+    for (const Across& a : across)
+        EXPECT_EQ(mesh.edgeNeighbour(a.chunk, a.edge), a.neighbour) << a.chunk << " " << a.edge;
     // The first skirt runs under the chunk's near edge, metres below it.
     const auto vertices = allVertices(mesh, map);
     for (const auto& chunk : mesh.chunks)
