@@ -9,6 +9,10 @@ namespace mh {
 
 std::optional<RgbaImage> RgbaImage::read(const std::filesystem::path& file) {
     int w = 0, h = 0, channels = 0;
+    // Checked from the header first, so a broken or hostile file cannot ask for gigabytes.
+    if (!stbi_info(file.c_str(), &w, &h, &channels) || w <= 0 || h <= 0 || w > kMaxSide ||
+        h > kMaxSide)
+        return std::nullopt;
     std::unique_ptr<unsigned char, void (*)(void*)> data(
         stbi_load(file.c_str(), &w, &h, &channels, 4), stbi_image_free);
     if (!data || w <= 0 || h <= 0) return std::nullopt;

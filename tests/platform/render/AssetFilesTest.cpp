@@ -62,6 +62,15 @@ TEST_F(AssetFilesTest, UnreadableFilesAreRefused) {
     std::ofstream(dir / "sprites" / "broken.png") << "not a picture";
     EXPECT_FALSE(RgbaImage::read(dir / "sprites" / "broken.png"));
     EXPECT_FALSE(RgbaImage::read(dir / "nothing.png"));
+    // A picture larger than any the game draws is refused before it is unpacked.
+    const int side = RgbaImage::kMaxSide;
+    ASSERT_TRUE(
+        (RgbaImage{side + 1, 1, std::vector<std::uint8_t>(std::size_t(side + 1) * 4)}.writePng(
+            dir / "huge.png")));
+    EXPECT_FALSE(RgbaImage::read(dir / "huge.png"));
+    ASSERT_TRUE((RgbaImage{side, 1, std::vector<std::uint8_t>(std::size_t(side) * 4)}.writePng(
+        dir / "largest.png")));
+    EXPECT_TRUE(RgbaImage::read(dir / "largest.png"));
     EXPECT_FALSE(
         (RgbaImage{2, 2, {1, 2, 3}}.writePng(dir / "short.png"))); // fewer pixels than its size
     EXPECT_FALSE((RgbaImage{1, 1, {1, 2, 3, 4}}.writePng(dir / "no-such-folder" / "x.png")));
