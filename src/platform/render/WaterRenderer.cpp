@@ -5,6 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
+#include <vector>
 
 namespace mh {
 namespace {
@@ -28,14 +29,13 @@ const std::string kFragmentShader = std::string(R"(#version 330 core
 in vec3 vWorld;
 uniform vec2 uMapOrigin;
 uniform vec2 uMapSize;
-uniform sampler2D uHeights;
+uniform sampler2D uDepths;
 uniform sampler2D uRipples;
 uniform float uSeconds;
 out vec4 fragColor;
 )") + WorldLighting::kGlsl + R"(
 void main() {
-    float ground = texture(uHeights, (vWorld.xz - uMapOrigin) / uMapSize).r;
-    float depth = vWorld.y - ground;
+    float depth = texture(uDepths, (vWorld.xz - uMapOrigin) / uMapSize).r;
     if (depth <= 0.0) discard;
     vec2 p = vWorld.xz;
     vec3 a = texture(uRipples, p / 9.0 + vec2(uSeconds * 0.021, uSeconds * 0.013)).xyz * 2.0 - 1.0;
@@ -83,7 +83,7 @@ WaterRenderer::WaterRenderer(ShaderProgram program, gl::Texture ripples)
     u_.level = program_.uniform("uLevel");
     u_.mapOrigin = program_.uniform("uMapOrigin");
     u_.mapSize = program_.uniform("uMapSize");
-    u_.heights = program_.uniform("uHeights");
+    u_.depths = program_.uniform("uDepths");
     u_.ripples = program_.uniform("uRipples");
     u_.seconds = program_.uniform("uSeconds");
     u_.light = WorldLighting::Uniforms::of(program_);
@@ -91,11 +91,17 @@ WaterRenderer::WaterRenderer(ShaderProgram program, gl::Texture ripples)
 
 void WaterRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     map_ = map;
-    heights_ = gl::makeTexture();
-    glBindTexture(GL_TEXTURE_2D, heights_.get());
+    // Depths below the water, not heights: half floats are finest near zero, just where the
+    // shore is drawn, and take half the room.
+    const float level = *map->settings().waterLevel;
+    std::vector<float> depths(map->heights());
+    for (float& d : depths)
+        d = level - d;
+    depths_ = gl::makeTexture();
+    glBindTexture(GL_TEXTURE_2D, depths_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, map->samplesX(), map->samplesZ(), 0, GL_RED, GL_FLOAT,
-                 map->heights().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, map->samplesX(), map->samplesZ(), 0, GL_RED, GL_FLOAT,
+                 depths.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -111,19 +117,19 @@ void WaterRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
     glUseProgram(program_.id());
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1f(u_.level, *map->settings().waterLevel);
-    // Sample centres: the heights texture spans the map from its first sample to its last.
+    // Sample centres: the depths texture spans the map from its first sample to its last.
     const glm::vec2 texel =
         map->settings().size / glm::vec2(float(map->samplesX() - 1), float(map->samplesZ() - 1));
     const glm::vec2 origin = map->settings().origin - texel * 0.5f;
     const glm::vec2 size = map->settings().size + texel;
     glUniform2fv(u_.mapOrigin, 1, glm::value_ptr(origin));
     glUniform2fv(u_.mapSize, 1, glm::value_ptr(size));
-    glUniform1i(u_.heights, 0);
+    glUniform1i(u_.depths, 0);
     glUniform1i(u_.ripples, 1);
     glUniform1f(u_.seconds, seconds);
     lighting.apply(u_.light, eye);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, heights_.get());
+    glBindTexture(GL_TEXTURE_2D, depths_.get());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, ripples_.get());
     glActiveTexture(GL_TEXTURE0);

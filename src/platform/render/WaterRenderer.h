@@ -25,7 +25,7 @@ public:
 
 private:
     struct Uniforms {
-        GLint viewProjection, level, mapOrigin, mapSize, heights, ripples, seconds;
+        GLint viewProjection, level, mapOrigin, mapSize, depths, ripples, seconds;
         WorldLighting::Uniforms light;
     };
     WaterRenderer(ShaderProgram program, gl::Texture ripples);
@@ -36,7 +36,7 @@ private:
     gl::Texture ripples_;
     gl::VertexArray vao_; // empty: the sheet's corners come from gl_VertexID
     std::shared_ptr<const TerrainMap> map_;
-    gl::Texture heights_;
+    gl::Texture depths_;
 };
 
 } // namespace mh
