@@ -79,18 +79,20 @@ void AudioDevice::deleteSource(SourceId source) {
 }
 
 std::uint32_t AudioDevice::bufferFor(std::string_view clip) {
-    if (auto it = buffers_.find(clip); it != buffers_.end()) return it->second;
-    if (making_.valid()) made_ = making_.get();
-    Samples samples;
-    if (auto it = made_.find(clip); it != made_.end()) {
-        samples = std::move(it->second);
-        made_.erase(it);
-    } else {
-        if (!ClipSynth::isKnown(clip))
-            Log::warning("There is no sound for the clip \"" + std::string(clip) +
-                         "\"; a short blip plays instead.");
-        samples = ClipSynth::synthesize(clip);
+    if (making_.valid()) {
+        // Every clip becomes a buffer at the first play: a clip first heard mid-drive then
+        // allocates nothing, and its samples live once, in the device.
+        for (auto& [name, samples] : making_.get())
+            makeBuffer(name, samples);
     }
+    if (auto it = buffers_.find(clip); it != buffers_.end()) return it->second;
+    if (!ClipSynth::isKnown(clip))
+        Log::warning("There is no sound for the clip \"" + std::string(clip) +
+                     "\"; a short blip plays instead.");
+    return makeBuffer(clip, ClipSynth::synthesize(clip));
+}
+
+std::uint32_t AudioDevice::makeBuffer(std::string_view clip, const Samples& samples) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (!succeeded("create a sound buffer")) buffer = 0;

@@ -42,20 +42,21 @@ public:
     /// Where the game is heard from (world coordinates, the camera's pose).
     void setListener(const glm::vec3& position, const glm::quat& rotation);
     bool isSourcePlaying(SourceId source) const;
-    /// Buffers made so far; each clip name is made once.
+    /// Buffers made so far: every known clip's from the first play on, and each unknown name
+    /// played; each is made once.
     std::size_t bufferCount() const { return buffers_.size(); }
 
 private:
     using Samples = std::vector<std::int16_t>;
     std::uint32_t bufferFor(std::string_view clip);
+    std::uint32_t makeBuffer(std::string_view clip, const Samples& samples);
 
     // Opaque so the OpenAL headers stay out of this one.
     void* device_ = nullptr;
     void* context_ = nullptr;
     std::map<std::string, std::uint32_t, std::less<>> buffers_;
-    /// The clips being made in the background, taken over at the first play.
+    /// The clips being made in the background, all made buffers at the first play.
     std::future<std::map<std::string, Samples, std::less<>>> making_;
-    std::map<std::string, Samples, std::less<>> made_;
 };
 
 } // namespace mh

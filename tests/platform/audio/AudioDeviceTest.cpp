@@ -3,6 +3,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/AllocationCounter.h"
 #include "support/EngineFixture.h"
 
 #include <cstdlib>
@@ -38,9 +40,16 @@ TEST_F(AudioDeviceTest, PlaysAClipAndMakesEachBufferOnce) {
     device->play(source, "engine", 0.5f, true);
     EXPECT_TRUE(device->isSourcePlaying(source));
     device->play(source, "engine", 0.5f, true);
+    // The first play made every known clip's buffer, so a clip first heard later allocates
+    // nothing on the frame that plays it.
+    EXPECT_EQ(device->bufferCount(), ClipSynth::names().size());
+    AllocationCounter::countThisThread();
+    const std::uint64_t before = AllocationCounter::count();
+    device->play(source, "coin", 1.0f, false);
+    EXPECT_EQ(AllocationCounter::count(), before);
     device->play(source, "no_such_clip", 1.0f, false);
     device->play(source, "no_such_clip", 1.0f, false);
-    EXPECT_EQ(device->bufferCount(), 2u);
+    EXPECT_EQ(device->bufferCount(), ClipSynth::names().size() + 1);
     EXPECT_EQ(
         log.count("There is no sound for the clip \"no_such_clip\"; a short blip plays instead."),
         1);
