@@ -6,20 +6,23 @@
 namespace mh {
 namespace {
 
+// The far plane's points have one w under a perspective, so the way from the eye to them
+// changes linearly across the screen: worked out at the corners, only normalised per pixel.
 const char* kVertexShader = R"(#version 330 core
-out vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vRay;
 void main() {
     // One triangle that covers the screen.
     vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-    vClip = p;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uEye;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kFragmentShader = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uEye;
+in vec3 vRay;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
@@ -27,14 +30,14 @@ uniform vec3 uHorizonColor;
 uniform vec3 uGroundAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - uEye);
+    vec3 ray = normalize(vRay);
     float up = ray.y;
     vec3 colour = mix(uHorizonColor, uSkyColor, pow(clamp(up, 0.0, 1.0), 0.55));
     // Below the horizon the haze darkens a little toward the ground.
     colour = mix(colour, mix(uHorizonColor, uGroundAmbient, 0.35), clamp(-up * 4.0, 0.0, 1.0));
     float toward = max(dot(ray, uToSun), 0.0);
-    colour += uSunColor * (pow(toward, 12.0) * 0.25 + pow(toward, 300.0) * 0.6);
+    float toward4 = toward * toward * toward * toward;
+    colour += uSunColor * (toward4 * toward4 * toward4 * 0.25 + pow(toward, 300.0) * 0.6);
     colour = mix(colour, uSunColor * 1.4, smoothstep(0.99955, 0.9997, toward));
     fragColor = vec4(colour, 1.0);
 }
