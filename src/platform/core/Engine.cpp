@@ -29,7 +29,7 @@ void collectBehaviours(GameObject& go, std::vector<Ref<Behaviour>>& out) {
         collectBehaviours(*child, out);
 }
 
-void visitTree(GameObject& go, const std::function<void(GameObject&)>& visit, bool includeHidden) {
+void visitTree(GameObject& go, FunctionRef<void(GameObject&)> visit, bool includeHidden) {
     if (!includeHidden && !go.activeSelf()) return;
     visit(go);
     // Children are walked by index: a visitor may add objects.
@@ -398,8 +398,7 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-void Engine::forEachObject(const std::function<void(GameObject&)>& visit,
-                           bool includeHidden) const {
+void Engine::forEachObject(FunctionRef<void(GameObject&)> visit, bool includeHidden) const {
     for (auto* scene : {activeScene_.get(), persistentScene_.get()})
         for (std::size_t i = 0; i < scene->roots().size(); ++i)
             visitTree(*scene->roots()[i], visit, includeHidden);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/FunctionRef.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
@@ -84,8 +85,7 @@ public:
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     /// Walks every object (loaded scene, then surviving ones) depth first.
-    void forEachObject(const std::function<void(GameObject&)>& visit,
-                       bool includeHidden = true) const;
+    void forEachObject(FunctionRef<void(GameObject&)> visit, bool includeHidden = true) const;
 
     template <class T> std::vector<T*> findObjectsOfType(bool includeHidden = false) const {
         std::vector<T*> out;

@@ -4,6 +4,8 @@
 #include "platform/core/ShownComponents.h"
 #include "support/EngineFixture.h"
 
+#include <array>
+
 namespace mh::test {
 namespace {
 
@@ -68,6 +70,27 @@ TEST_F(ObjectsTest, LookupsSeeShownObjectsOnlyAndWorldTransformsCompose) {
     c->setParent(nullptr);
     EXPECT_NEAR(glm::length(c->transform().position()), 0, 1e-4);
     EXPECT_EQ(engine->activeScene().roots().size(), 3u);
+}
+
+TEST_F(ObjectsTest, AWalkWithAWideVisitorAllocatesNothing) {
+    loadScene("S", [&](Scene& s) {
+        s.createObject("a").addChild("b");
+        s.createObject("c").setActive(false);
+    });
+    // Three references: more than a std::function keeps without the heap.
+    std::array<GameObject*, 8> seen{};
+    std::size_t count = 0, hidden = 0;
+    AllocationCounter::countThisThread();
+    const std::uint64_t before = AllocationCounter::count();
+    engine->forEachObject([&seen, &count, &hidden](GameObject& go) {
+        if (count < seen.size()) seen[count] = &go;
+        ++count;
+        if (!go.activeSelf()) ++hidden;
+    });
+    EXPECT_EQ(AllocationCounter::count() - before, 0u);
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(hidden, 1u);
+    EXPECT_EQ(seen[1]->name(), "b") << "depth first";
 }
 
 TEST_F(ObjectsTest, LookupsKeptBetweenFramesFollowEveryChangeOfTheTree) {
