@@ -18,16 +18,20 @@ PFNGLDRAWRANGEELEMENTSPROC realDrawRangeElements = nullptr;
 PFNGLDRAWELEMENTSBASEVERTEXPROC realDrawElementsBaseVertex = nullptr;
 PFNGLMULTIDRAWELEMENTSBASEVERTEXPROC realMultiDrawElementsBaseVertex = nullptr;
 
-void count(GLenum mode, GLsizei vertices, GLsizei instances) {
-    ++calls;
-    if (vertices <= 0 || instances <= 0) return;
+std::uint64_t triangles(GLenum mode, GLsizei vertices, GLsizei instances) {
+    if (vertices <= 0 || instances <= 0) return 0;
     const auto n = static_cast<std::uint64_t>(vertices);
     std::uint64_t perInstance = 0;
     if (mode == GL_TRIANGLES)
         perInstance = n / 3;
     else if ((mode == GL_TRIANGLE_STRIP || mode == GL_TRIANGLE_FAN) && n >= 3)
         perInstance = n - 2;
-    tris += perInstance * static_cast<std::uint64_t>(instances);
+    return perInstance * static_cast<std::uint64_t>(instances);
+}
+
+void count(GLenum mode, GLsizei vertices, GLsizei instances) {
+    ++calls;
+    tris += triangles(mode, vertices, instances);
 }
 
 void GLAPIENTRY drawArrays(GLenum mode, GLint first, GLsizei n) {
@@ -67,10 +71,9 @@ void GLAPIENTRY drawElementsBaseVertex(GLenum mode, GLsizei n, GLenum type, cons
 void GLAPIENTRY multiDrawElementsBaseVertex(GLenum mode, const GLsizei* n, GLenum type,
                                             const void* const* indices, GLsizei draws,
                                             const GLint* base) {
-    // One call, however many lists it draws.
+    ++calls; // one call, however many lists it draws
     for (GLsizei i = 0; i < draws; ++i)
-        count(mode, n[i], 1);
-    if (draws > 0) calls -= std::uint64_t(draws - 1);
+        tris += triangles(mode, n[i], 1);
     const AllocationCounter::Paused driver;
     realMultiDrawElementsBaseVertex(mode, n, type, indices, draws, base);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/MeshLibrary.h"
+#include "support/UnitCube.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -10,25 +11,12 @@
 namespace mh::test {
 namespace {
 
-/// A unit cube around the origin: enough for bounds.
-MeshData cube() {
-    MeshData m;
-    for (float x : {-0.5f, 0.5f})
-        for (float y : {-0.5f, 0.5f})
-            for (float z : {-0.5f, 0.5f})
-                m.vertices.push_back({{x, y, z}, {0, 1, 0}});
-    m.indices = {0, 1, 2};
-    m.parts = {{0, 3, 0}};
-    m.computeBounds();
-    return m;
-}
-
 class MeshBatchListTest : public ::testing::Test {
 protected:
     MeshBatchListTest() {
         library.setDirectory("/nonexistent");
-        rock = library.add("rock", cube());
-        bush = library.add("bush", cube());
+        rock = library.add("rock", unitCube());
+        bush = library.add("bush", unitCube());
         // At the origin, looking along +z, 60 degrees high, 16:9.
         const glm::mat4 view = glm::lookAtLH(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
         frustum = ViewFrustum::fromViewProjection(
@@ -106,7 +94,7 @@ TEST_F(MeshBatchListTest, LeavesOutWhatCannotBeSeen) {
 }
 
 TEST_F(MeshBatchListTest, FarCopiesDrawTheFarVersionAndShrinkBeforeTheyVanish) {
-    const int rockFar = library.add("rock_far", cube());
+    const int rockFar = library.add("rock_far", unitCube());
     library.setFarVersion(rock, rockFar);
     MeshBatchList::Limits limits;
     limits.farFactor = 50.0f;
@@ -131,7 +119,7 @@ TEST_F(MeshBatchListTest, FarCopiesDrawTheFarVersionAndShrinkBeforeTheyVanish) {
 }
 
 TEST_F(MeshBatchListTest, SmallCopiesOfPlainMeshesAreLitPerCornerAndDrawLast) {
-    MeshData painted = cube();
+    MeshData painted = unitCube();
     painted.textures.push_back(RgbaImage{});
     const int sign = library.add("sign", std::move(painted));
     MeshBatchList::Limits limits;

@@ -4,6 +4,7 @@
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/PropField.h"
 #include "support/EngineFixture.h"
+#include "support/UnitCube.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -75,15 +76,7 @@ TEST_F(SceneViewTest, ScatteredPropsJoinOnlyWhereAPassCouldDrawThem) {
     MeshLibrary& library = MeshLibrary::shared();
     const std::filesystem::path shipped = library.directory();
     library.setDirectory("/nonexistent");
-    MeshData cube; // radius about 0.87
-    for (float x : {-0.5f, 0.5f})
-        for (float y : {-0.5f, 0.5f})
-            for (float z : {-0.5f, 0.5f})
-                cube.vertices.push_back({{x, y, z}, {0, 1, 0}});
-    cube.indices = {0, 1, 2};
-    cube.parts = {{0, 3, 0}};
-    cube.computeBounds();
-    library.add("cube", std::move(cube));
+    library.add("cube", unitCube()); // radius about 0.87
     struct Case {
         const char* what;
         glm::vec3 position;
