@@ -15,16 +15,14 @@
 namespace mh {
 namespace {
 
+// Metres one detail picture covers; the broad pattern in its alpha repeats kBroad times wider.
+constexpr float kTile = 5.0f, kBroad = 9.0f;
+const std::string kTileGlsl = "const float kTile = " + std::to_string(kTile) +
+                              ";\nconst float kBroad = " + std::to_string(kBroad) + ";\n";
+
 // A vertex holds its cell in the chunk and a height step count; see TerrainMesh::position. Its
 // chunk follows from its number, as chunks lie in rows one after another: so every chunk shares
 // one set of uniforms and all of them go to the driver in one call.
-// Metres one detail picture covers; the broad pattern in its alpha repeats kBroad times wider.
-const std::string kTileGlsl = R"(
-const float kTile = 5.0;
-const float kBroad = 9.0;
-)";
-constexpr float kTile = 5.0f, kBroad = 9.0f;
-
 const std::string kVertexShader = std::string(R"(#version 330 core
 layout(location = 0) in vec2 aCell;
 layout(location = 1) in vec4 aNormal;
