@@ -4,6 +4,8 @@
 #include "platform/render/ShaderProgram.h"
 #include "platform/ui/Color.h"
 
+#include <array>
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
@@ -11,8 +13,8 @@
 
 namespace mh {
 
-/// Collects the frame's UI quads in window pixels and draws them in as few calls as sprite and
-/// clip changes allow: plain rectangles and text (from the one glyph atlas) share every batch.
+/// Collects the frame's UI quads in window pixels and draws them in paint order, in as few calls
+/// as changes of kind (plain, sprite, text), sprite and clip allow.
 class UiBatcher {
 public:
     /// A GL scissor box: x, y from the bottom left of the viewport, width, height.
@@ -39,29 +41,35 @@ public:
     void flush(glm::ivec2 viewport, GLuint atlas);
 
 private:
+    enum class Kind { Plain, Sprite, Glyph };
+    static constexpr std::size_t kKinds = 3;
+    struct Program {
+        explicit Program(ShaderProgram built);
+        ShaderProgram program;
+        GLint viewport;
+    };
     struct Vertex {
         glm::vec2 position;
         glm::vec2 uv;
         Color color;
-        float mode; // 0 plain, 1 sprite, 2 glyph
     };
     struct Batch {
-        GLuint sprite;
+        Kind kind;
+        GLuint texture; // a sprite's; glyphs read the atlas given to flush()
         std::optional<Scissor> clip;
         GLsizei first;
         GLsizei count;
     };
 
-    UiBatcher(ShaderProgram program, gl::VertexArray vao, gl::Buffer vbo);
+    UiBatcher(std::array<Program, kKinds> programs, gl::VertexArray vao, gl::Buffer vbo);
     void quad(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uv0, glm::vec2 uv1,
-              const Color& color, float mode, GLuint sprite);
-    /// The batch the next vertices go to: a new one when the sprite or the clip changes.
-    Batch& batchFor(GLuint sprite);
+              const Color& color, Kind kind, GLuint sprite);
+    /// The batch the next vertices go to: a new one when the kind, sprite or clip changes.
+    Batch& batchFor(Kind kind, GLuint texture);
 
-    ShaderProgram program_;
+    std::array<Program, kKinds> programs_;
     gl::VertexArray vao_;
     gl::Buffer vbo_;
-    GLint viewportUniform_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::optional<Scissor> clip_;
