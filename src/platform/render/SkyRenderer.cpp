@@ -29,15 +29,18 @@ uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundAmbient;
 out vec4 fragColor;
+// Powers by squaring and a square root: the software rasteriser makes each pow() a log and an
+// exp per pixel.
 void main() {
     vec3 ray = normalize(vRay);
     float up = ray.y;
-    vec3 colour = mix(uHorizonColor, uSkyColor, pow(clamp(up, 0.0, 1.0), 0.55));
+    vec3 colour = mix(uHorizonColor, uSkyColor, sqrt(clamp(up, 0.0, 1.0)));
     // Below the horizon the haze darkens a little toward the ground.
     colour = mix(colour, mix(uHorizonColor, uGroundAmbient, 0.35), clamp(-up * 4.0, 0.0, 1.0));
     float toward = max(dot(ray, uToSun), 0.0);
-    float toward4 = toward * toward * toward * toward;
-    colour += uSunColor * (toward4 * toward4 * toward4 * 0.25 + pow(toward, 300.0) * 0.6);
+    float t2 = toward * toward, t4 = t2 * t2, t8 = t4 * t4, t16 = t8 * t8, t32 = t16 * t16;
+    float t64 = t32 * t32, t128 = t64 * t64, t256 = t128 * t128;
+    colour += uSunColor * (t8 * t4 * 0.25 + t256 * t32 * t8 * t4 * 0.6);
     colour = mix(colour, uSunColor * 1.4, smoothstep(0.99955, 0.9997, toward));
     fragColor = vec4(colour, 1.0);
 }
