@@ -8,9 +8,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 #include <string>
+#include <vector>
 
 namespace mh {
 namespace {
@@ -34,8 +36,9 @@ uniform vec2 uSpacing;
 uniform vec2 uHeight; // base, step
 uniform sampler2DArray uDetails;
 uniform float uBroadLevel; // the broad pattern's mip level whose texels match the vertices'
+uniform vec3 uToSun;
 out vec2 vGround; // world x, z
-out vec3 vNormal;
+out vec2 vFacingUp; // the cosine toward the sun, the normal's height
 out float vBroad;
 )") + WorldLighting::kVertexGlsl + R"(
 const float kBroadLayer = )" + std::to_string(TerrainTextures::kBroadLayer) +
@@ -49,18 +52,20 @@ void main() {
     vec3 world = vec3(uMapOrigin.x + cell.x * uSpacing.x, uHeight.x + (aHeight + 32768.0) * uHeight.y,
                       uMapOrigin.y + cell.y * uSpacing.y);
     vGround = world.xz;
-    vNormal = aNormal.xyz;
+    // The ground bends gently between corners: its light per corner is as good as per pixel.
+    vec3 n = normalize(aNormal.xyz);
+    vFacingUp = vec2(max(dot(n, uToSun), 0.0), n.y);
     // The broad light-and-dark changes over tens of metres: a corner's value is as good as a
     // pixel's, and a picture fewer for every pixel.
     vBroad = 0.8 + 0.4 * textureLod(uDetails, vec3(world.xz / (kTile * kBroad), kBroadLayer), uBroadLevel).a;
-    passWorldLight(world, vNormal);
+    passWorldLight(world, n);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 const std::string kFragmentShader = std::string(R"(#version 330 core
 in vec2 vGround;
-in vec3 vNormal;
+in vec2 vFacingUp;
 in float vBroad;
 uniform vec2 uMapOrigin;
 uniform vec2 uMapSize;
@@ -72,15 +77,13 @@ out vec4 fragColor;
                                     kTileGlsl + R"(
 void main() {
     vec2 mapUv = (vGround - uMapOrigin) / uMapSize;
-    vec4 w = texture(uMaterials, mapUv);
-    w /= max(w.r + w.g + w.b + w.a, 1e-3);
+    vec4 w = texture(uMaterials, mapUv); // weights summing to one, see upload()
     vec2 uv = vGround / kTile;
     vec3 base = groundColour(texture(uDetails, vec3(uv, 0)), texture(uDetails, vec3(uv, 1)), w);
     base *= vBroad;
     // Wheel tracks: pressed darker, most of all in mud.
     base *= 1.0 - texture(uWear, mapUv).r * (0.3 + 0.25 * w.b);
-    vec3 n = normalize(vNormal);
-    fragColor = vec4(worldFog(worldLight(base, n)), 1.0);
+    fragColor = vec4(worldFog(worldLightFacing(base, vFacingUp.x, vFacingUp.y, sunShadow())), 1.0);
 }
 )";
 
@@ -102,6 +105,19 @@ struct Planes {
         return true;
     }
 };
+
+/// Scales four weights so they sum to 255, the rounding left to the largest; all zero stays so.
+void normaliseWeights(std::uint8_t* w) {
+    const int sum = w[0] + w[1] + w[2] + w[3];
+    if (sum == 0 || sum == 255) return;
+    int scaled = 0, largest = 0;
+    for (int i = 0; i < 4; ++i) {
+        w[i] = std::uint8_t((w[i] * 255 + sum / 2) / sum);
+        scaled += w[i];
+        if (w[i] > w[largest]) largest = i;
+    }
+    w[largest] = std::uint8_t(w[largest] + 255 - scaled);
+}
 
 gl::Texture detailTextures(const TerrainTextures& pictures) {
     gl::Texture t = gl::makeTexture();
@@ -184,8 +200,18 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     materials_ = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, materials_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, map->materialWidth(), map->materialHeight(), 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, map->materials().data());
+    // Weights scaled to sum to one here, once, rather than divided by their sum in every pixel;
+    // a row at a time, so no second copy of the whole picture is held.
+    const int width = map->materialWidth(), height = map->materialHeight();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    std::vector<std::uint8_t> row(std::size_t(width) * 4);
+    for (int z = 0; z < height; ++z) {
+        const std::uint8_t* source = map->materials().data() + std::size_t(z) * row.size();
+        std::copy(source, source + row.size(), row.begin());
+        for (std::size_t x = 0; x < row.size(); x += 4)
+            normaliseWeights(&row[x]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, z, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -54,11 +54,15 @@ float sunShadowAt(vec3 c) {
     return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
 }
 
-vec3 worldLightShadowed(vec3 base, vec3 n, float shadow) {
-    float sun = max(dot(n, uToSun), 0.0) * shadow;
+// `facing` is the cosine toward the sun (0 when turned away), `up` the normal's height.
+vec3 worldLightFacing(vec3 base, float facing, float up, float shadow) {
     vec3 sky = mix(uHorizonColor, uSkyColor, 0.6);
-    vec3 ambient = mix(uGroundAmbient, sky, n.y * 0.5 + 0.5) * 0.75;
-    return base * (ambient + uSunColor * sun * 0.9);
+    vec3 ambient = mix(uGroundAmbient, sky, up * 0.5 + 0.5) * 0.75;
+    return base * (ambient + uSunColor * (facing * shadow * 0.9));
+}
+
+vec3 worldLightShadowed(vec3 base, vec3 n, float shadow) {
+    return worldLightFacing(base, max(dot(n, uToSun), 0.0), n.y, shadow);
 }
 )";
 
