@@ -93,14 +93,17 @@ class Mesh:
         self.tri(a, b, c, color)
         self.tri(a, c, b, color)
 
-    def box(self, center, size, color, top=None, yaw=0.0, pitch=0.0):
-        """An axis box around `center`, turned by `yaw` then `pitch` degrees; `top` colours +y."""
+    def box(self, center, size, color, top=None, yaw=0.0, pitch=0.0, bottom=True):
+        """An axis box around `center`, turned by `yaw` then `pitch` degrees; `top` colours +y.
+        Without `bottom` its -y face is left out, for boxes that stand on something."""
         hx, hy, hz = size[0] / 2, size[1] / 2, size[2] / 2
         c = [(-hx, -hy, -hz), (hx, -hy, -hz), (hx, hy, -hz), (-hx, hy, -hz),
              (-hx, -hy, hz), (hx, -hy, hz), (hx, hy, hz), (-hx, hy, hz)]
         c = [add(center, rotate(p, yaw, pitch)) for p in c]
         faces = [((0, 3, 2, 1), color), ((4, 5, 6, 7), color), ((0, 4, 7, 3), color),
-                 ((1, 2, 6, 5), color), ((3, 7, 6, 2), top or color), ((0, 1, 5, 4), color)]
+                 ((1, 2, 6, 5), color), ((3, 7, 6, 2), top or color)]
+        if bottom:
+            faces.append(((0, 1, 5, 4), color))
         for (i, j, k, l), col in faces:
             out = sub(mul(add(add(c[i], c[j]), add(c[k], c[l])), 0.25), center)
             self.facing(c[i], c[j], c[k], col, out)
@@ -170,6 +173,11 @@ class Mesh:
             mid = mul(add(add(out[a], out[b]), out[c]), 1 / 3)
             self.facing(out[a], out[b], out[c], shade(color, f), sub(mid, center))
 
+    def fan(self, middle, ring, color, out):
+        """Triangles from `middle` to each side of the closed `ring`, all facing along `out`."""
+        for i, p in enumerate(ring):
+            self.facing(middle, p, ring[(i + 1) % len(ring)], color, out)
+
     def extend(self, other, offset=(0, 0, 0)):
         for p, n, c, t in zip(other.positions, other.normals, other.colors, other.uvs):
             self.positions.append(add(p, offset))
@@ -186,6 +194,12 @@ def axis_point(axis, h, u, v, center):
     else:
         p = (u, v, h)
     return add(center, p)
+
+
+def circle(radius, sides):
+    """(u, v) corners of a regular polygon around the origin, the first on +u."""
+    return [(radius * math.cos(2 * math.pi * s / sides), radius * math.sin(2 * math.pi * s / sides))
+            for s in range(sides)]
 
 
 def rotate(p, yaw, pitch=0.0):
@@ -344,23 +358,28 @@ def truck(style, d):
 
 
 def wheel():
-    """A tyre of diameter 1 and width 0.4 across x, with a rim and hub on both faces."""
+    """A tyre of diameter 1 and width 0.4 across x, with a rim and hub on both faces.
+
+    Ten sides: the tread blocks break the outline, so more would hardly show at the chase
+    camera's distance, and every wheel of every truck draws them.
+    """
     m = Mesh()
+    sides = 10
     tread = [rgb(0.09, 0.09, 0.1), rgb(0.14, 0.14, 0.15)]
     rings = [(-0.2, 0.3, RIM), (-0.2, 0.42, TYRE), (-0.16, 0.5, TYRE), (0.16, 0.5, TYRE),
              (0.2, 0.42, TYRE), (0.2, 0.3, RIM)]
-    m.revolve(rings, 16, lambda i: tread[1] if i == 2 else TYRE, axis="x", caps=False)
-    # Rim dish: inner faces, then the hub.
+    m.revolve(rings, sides, lambda i: tread[1] if i == 2 else TYRE, axis="x", caps=False)
+    # The rim dishes in to the hub, a chrome cap standing just proud of it.
     for sign in (-1, 1):
-        m.revolve([(sign * 0.2, 0.3, RIM), (sign * 0.15, 0.26, RIM)], 16,
-                  lambda i: rgb(0.6, 0.6, 0.62), axis="x", caps=False)
-    m.revolve([(-0.15, 0.26, RIM), (0.15, 0.26, RIM)], 16, lambda i: RIM, axis="x")
-    m.revolve([(-0.22, 0.08, CHROME), (0.22, 0.08, CHROME)], 8, lambda i: CHROME, axis="x")
-    # Tread blocks.
-    for s in range(16):
-        a = 2 * math.pi * (s + 0.5) / 16
+        m.fan((sign * 0.15, 0, 0), [(sign * 0.2, y, z) for y, z in circle(0.3, sides)], RIM,
+              (sign, 0, 0))
+        m.fan((sign * 0.18, 0, 0), [(sign * 0.18, y, z) for y, z in circle(0.08, 6)], CHROME,
+              (sign, 0, 0))
+    # Tread blocks, one on the middle of each side; their feet sit inside the tyre, unseen.
+    for s in range(sides):
+        a = 2 * math.pi * (s + 0.5) / sides
         c = (0, 0.5 * math.cos(a), 0.5 * math.sin(a))
-        m.box(c, (0.34, 0.05, 0.09), tread[0], yaw=0, pitch=-math.degrees(a) + 90)
+        m.box(c, (0.34, 0.05, 0.09), tread[0], yaw=0, pitch=-math.degrees(a) + 90, bottom=False)
     return m
 
 
@@ -369,7 +388,8 @@ def wheel():
 
 def tree_pine(rng):
     m = Mesh()
-    m.revolve([(0, 0.28, BARK), (2.2, 0.2, BARK)], 7, lambda i: BARK)
+    # The trunk's ends are in the ground and in the lowest cone: no caps.
+    m.revolve([(0, 0.28, BARK), (2.2, 0.2, BARK)], 5, lambda i: BARK, caps=False)
     greens = [rgb(0.16, 0.36, 0.18), rgb(0.19, 0.41, 0.2), rgb(0.22, 0.46, 0.22)]
     for i, (y, r, hgt) in enumerate([(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
         col = greens[i]
@@ -379,12 +399,11 @@ def tree_pine(rng):
 
 def tree_round(rng):
     m = Mesh()
-    m.revolve([(0, 0.3, BARK), (2.6, 0.22, BARK)], 7, lambda i: BARK)
-    m.box((0.4, 2.4, 0), (0.9, 0.14, 0.14), BARK, yaw=20, pitch=0)
+    m.revolve([(0, 0.3, BARK), (2.6, 0.22, BARK)], 5, lambda i: BARK, caps=False)
     green = rgb(0.28, 0.5, 0.2)
     m.blob((0, 3.6, 0), 1.8, green, rng, squash=0.85)
-    m.blob((0.9, 3.2, 0.4), 1.2, shade(green, 1.1), rng)
-    m.blob((-0.7, 3.4, -0.6), 1.25, shade(green, 0.92), rng)
+    m.blob((0.9, 3.2, 0.4), 1.2, shade(green, 1.1), rng, detail=0)
+    m.blob((-0.7, 3.4, -0.6), 1.25, shade(green, 0.92), rng, detail=0)
     return m
 
 
@@ -506,11 +525,11 @@ def coin():
     """Standing on edge, facing ±z, diameter 1."""
     m = Mesh()
     gold, dark = rgb(1.0, 0.8, 0.22), rgb(0.85, 0.6, 0.12)
-    m.revolve([(-0.06, 0.5, dark), (0.06, 0.5, dark)], 16, lambda i: dark, axis="z")
+    m.revolve([(-0.06, 0.5, dark), (0.06, 0.5, dark)], 12, lambda i: dark, axis="z")
     for sign in (-1, 1):
-        m.revolve([(sign * 0.06, 0.36, gold), (sign * 0.09, 0.36, gold)], 16, lambda i: gold,
+        m.revolve([(sign * 0.06, 0.36, gold), (sign * 0.09, 0.36, gold)], 12, lambda i: gold,
                   axis="z", caps=False)
-        m.revolve([(sign * 0.09, 0.36, gold), (sign * 0.0901, 0.0, gold)], 16, lambda i: gold,
+        m.revolve([(sign * 0.09, 0.36, gold), (sign * 0.0901, 0.0, gold)], 12, lambda i: gold,
                   axis="z", caps=False)
     return m
 
@@ -560,13 +579,13 @@ def checkpoint_arch():
         s, co = math.sin(mid), math.cos(mid)
         c = [(cx + p[0] * co - p[1] * s, cy + p[0] * s + p[1] * co, p[2]) for p in c]
         center = (cx, cy, 0)
-        for i0, i1, i2, i3 in [(0, 3, 2, 1), (4, 5, 6, 7), (0, 4, 7, 3), (1, 2, 6, 5), (3, 7, 6, 2),
-                               (0, 1, 5, 4)]:
+        # The ends meet the next block or a foot: only the four long faces are ever seen.
+        for i0, i1, i2, i3 in [(0, 3, 2, 1), (4, 5, 6, 7), (0, 4, 7, 3), (1, 2, 6, 5)]:
             out = sub(mul(add(add(c[i0], c[i1]), add(c[i2], c[i3])), 0.25), center)
             m.facing(c[i0], c[i1], c[i2], col, out)
             m.facing(c[i0], c[i2], c[i3], col, out)
     for x in (-5.0, 5.0):  # feet
-        m.box((x, -2.0, 0), (0.9, 1.0, 0.9), rgb(0.35, 0.35, 0.35))
+        m.box((x, -2.0, 0), (0.9, 1.0, 0.9), rgb(0.35, 0.35, 0.35), bottom=False)
     return m
 
 
