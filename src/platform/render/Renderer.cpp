@@ -72,6 +72,10 @@ bool Renderer::prepareNext() {
         break;
     case 3:
         sprites_.takeReadAhead();
+        // Every program is built: the compiler's tables of built-in functions can go (about
+        // 7 MB under the software driver).
+        if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+            glReleaseShaderCompiler();
         break;
     default:
         return false;
