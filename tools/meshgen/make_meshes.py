@@ -173,6 +173,17 @@ class Mesh:
             mid = mul(add(add(out[a], out[b]), out[c]), 1 / 3)
             self.facing(out[a], out[b], out[c], shade(color, f), sub(mid, center))
 
+    def lump(self, center, radius, up, down, color, sides):
+        """A double pyramid: a ring of `sides` corners around `center`, one peak `up` above it
+        and one `down` below; the faces shaded apart like a blob's."""
+        x, y, z = center
+        ring = [(x + u, y, z + v) for u, v in circle(radius, sides)]
+        for peak, factor in (((x, y + up, z), 1.0), ((x, y - down, z), 0.9)):
+            for i, p in enumerate(ring):
+                q = ring[(i + 1) % sides]
+                mid = mul(add(add(p, q), peak), 1 / 3)
+                self.facing(p, q, peak, shade(color, factor), sub(mid, center))
+
     def fan(self, middle, ring, color, out):
         """Triangles from `middle` to each side of the closed `ring`, all facing along `out`."""
         for i, p in enumerate(ring):
@@ -452,6 +463,50 @@ def bush_far(rng):
 def rock_far(rng):
     m = Mesh()
     m.blob((0, 0.35, 0), 1.0, ROCK, rng, squash=0.7, jitter=0.2, detail=0, vary=0.12)
+    return m
+
+
+# A middle version for the pine, a few dozen pixels across: its cones cut coarser. (The round
+# tree's crowns change their lumps when cut coarser, which shows at that size.)
+
+
+def tree_pine_mid(rng):
+    m = Mesh()
+    m.revolve([(0, 0.28, BARK), (2.2, 0.2, BARK)], 3, lambda i: BARK, caps=False)
+    greens = [rgb(0.16, 0.36, 0.18), rgb(0.19, 0.41, 0.2), rgb(0.22, 0.46, 0.22)]
+    for i, (y, r, hgt) in enumerate([(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
+        col = greens[i]
+        m.revolve([(y, r, col), (y + hgt, 0.0, col)], 6, lambda k: col, jitter=0.1, rng=rng)
+    return m
+
+
+# Tiny versions, for scenery a few pixels across: the far version's outline and mean colour in
+# a handful of faces. Their corners stand a little outside the far version's so that they cover
+# as many pixels.
+
+
+def tree_pine_tiny(rng):
+    m = Mesh()
+    col = rgb(0.18, 0.39, 0.19)
+    m.revolve([(1.4, 2.4, col), (7.0, 0.0, col)], 5, lambda k: col, caps=False)
+    return m
+
+
+def tree_round_tiny(rng):
+    m = Mesh()
+    m.lump((0.05, 3.5, -0.05), 2.8, 1.9, 1.8, rgb(0.28, 0.5, 0.2), 4)
+    return m
+
+
+def bush_tiny(rng):
+    m = Mesh()
+    m.lump((0.05, 0.45, 0.0), 1.3, 0.65, 0.6, rgb(0.3, 0.46, 0.2), 4)
+    return m
+
+
+def rock_tiny(rng):
+    m = Mesh()
+    m.lump((0, 0.35, 0), 1.3, 0.7, 0.7, ROCK, 4)
     return m
 
 
@@ -743,7 +798,10 @@ def main():
     meshes["wheel"] = wheel()
     scenery = {"tree_pine": tree_pine, "tree_round": tree_round, "bush": bush, "rock": rock,
                "grass_tuft": grass_tuft, "spray": spray, "tree_pine_far": tree_pine_far,
-               "tree_round_far": tree_round_far, "bush_far": bush_far, "rock_far": rock_far}
+               "tree_round_far": tree_round_far, "bush_far": bush_far, "rock_far": rock_far,
+               "tree_pine_mid": tree_pine_mid,
+               "tree_pine_tiny": tree_pine_tiny, "tree_round_tiny": tree_round_tiny,
+               "bush_tiny": bush_tiny, "rock_tiny": rock_tiny}
     for name, make in scenery.items():
         meshes[name] = make(random.Random(name))  # seeded by name: the same mesh every run
     meshes.update({"log": log(), "fence": fence(), "ramp": ramp(), "coin": coin(),

@@ -242,12 +242,15 @@ void InstancedMeshRenderer::drawCasters(const SceneView& view,
     syncWithLibrary(library);
     // What the sun sees near the camera; the camera's own pass sorts its copies again. Small
     // props cast only close by, where their shadows are more than a few texels, and an outline
-    // needs less detail than a lit face: far versions cast from much nearer than they are seen.
+    // needs less detail than a lit face: cheaper versions cast from much nearer than they are
+    // seen.
     MeshBatchList::Limits limits;
     limits.eye = view.eye;
     limits.maxDistance = std::min(view.farClip, GraphicsSettings::current().drawDistance);
     limits.sizeFactor = 60.0f;
+    limits.middleFactor = 7.0f;
     limits.farFactor = 15.0f;
+    limits.tinyFactor = 25.0f;
     limits.distantFactor = std::numeric_limits<float>::infinity(); // one depth program for all
     batches_.build(view.instances, library, ViewFrustum::fromViewProjection(lightViewProjection),
                    limits);

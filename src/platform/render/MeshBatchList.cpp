@@ -19,6 +19,14 @@ std::uint32_t keyOf(int mesh, bool mirrored, bool distant) {
            (mirrored ? 1u : 0u);
 }
 
+MeshLibrary::Detail detailAt(float distance, float radius, const MeshBatchList::Limits& limits) {
+    using Detail = MeshLibrary::Detail;
+    if (distance > radius * limits.tinyFactor) return Detail::Tiny;
+    if (distance > radius * limits.farFactor) return Detail::Far;
+    if (distance > radius * limits.middleFactor) return Detail::Middle;
+    return Detail::Full;
+}
+
 } // namespace
 
 void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLibrary& library,
@@ -44,8 +52,7 @@ void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLib
         const float vanish = radius * limits.sizeFactor;
         if (distance > limits.maxDistance || distance > vanish) continue;
         if (!frustum.intersectsSphere(center, radius)) continue;
-        const int drawn =
-            distance > radius * limits.farFactor ? library.farVersion(c.mesh) : c.mesh;
+        const int drawn = library.version(c.mesh, detailAt(distance, radius, limits));
         const MeshData* drawnMesh = library.mesh(drawn);
         const bool distant =
             distance > radius * limits.distantFactor && drawnMesh && drawnMesh->textures.empty();

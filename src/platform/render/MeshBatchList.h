@@ -42,9 +42,13 @@ public:
         /// under three pixels at 720 lines and a 60 degree view. Over the last quarter of the
         /// way there they shrink into their own origin (the ground, for scenery), so none pops.
         float sizeFactor = 220.0f;
-        /// Copies further than their radius times this draw their mesh's far version: their
-        /// radius under about twelve pixels, where its fewer faces are hardly seen.
+        /// Copies further than their radius times these draw their mesh's cheaper versions
+        /// (MeshLibrary::Detail), where the faces left out are hardly seen: the middle one
+        /// under about thirty pixels of radius, the far one under twelve, the tiny one under
+        /// five.
+        float middleFactor = 22.0f;
         float farFactor = 50.0f;
+        float tinyFactor = 115.0f;
         /// Copies of untextured meshes further than their radius times this are lit per vertex
         /// and batched apart, after the rest: the same twelve pixels.
         float distantFactor = 50.0f;

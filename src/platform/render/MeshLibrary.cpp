@@ -5,6 +5,15 @@
 #include "platform/render/GltfLoader.h"
 
 namespace mh {
+namespace {
+
+// The file name endings of a mesh's cheaper versions, by detail.
+constexpr std::array<std::string_view, MeshLibrary::kDetails> kSuffixes = {"", "_mid", "_far",
+                                                                           "_tiny"};
+constexpr std::array<int, MeshLibrary::kDetails> kNoVersions = {
+    MeshLibrary::kMissing, MeshLibrary::kMissing, MeshLibrary::kMissing, MeshLibrary::kMissing};
+
+} // namespace
 
 MeshLibrary& MeshLibrary::shared() {
     static MeshLibrary library;
@@ -19,7 +28,7 @@ MeshLibrary::MeshLibrary() {
 void MeshLibrary::setDirectory(std::filesystem::path directory) {
     directory_ = std::move(directory);
     meshes_.clear();
-    far_.clear();
+    versions_.clear();
     ids_.clear();
     ++generation_;
 }
@@ -27,7 +36,7 @@ void MeshLibrary::setDirectory(std::filesystem::path directory) {
 int MeshLibrary::add(std::string name, MeshData mesh) {
     const int id = static_cast<int>(meshes_.size());
     meshes_.push_back(std::make_unique<MeshData>(std::move(mesh)));
-    far_.push_back(id);
+    versions_.push_back(kNoVersions);
     ids_[std::move(name)] = id;
     return id;
 }
@@ -44,29 +53,38 @@ int MeshLibrary::find(std::string_view name) {
         if (auto mesh = GltfLoader::load(file, why)) {
             id = static_cast<int>(meshes_.size());
             meshes_.push_back(std::make_unique<MeshData>(std::move(*mesh)));
-            far_.push_back(id);
+            versions_.push_back(kNoVersions);
         } else {
             Log::error("The mesh " + file.string() + " cannot be used: " + why + ".");
         }
     }
     ids_.emplace(key, id);
-    // Most meshes have no far version; only one that is there is read (and may fail loudly).
-    std::error_code error;
-    if (id != kMissing && std::filesystem::exists(directory_ / (key + "_far.glb"), error)) {
-        const int far = find(key + "_far");
-        if (far != kMissing) setFarVersion(id, far);
+    if (id == kMissing) return id;
+    // Most meshes have no cheaper versions; only one that is there is read (and may fail
+    // loudly). A version's own name ends in its suffix and is never looked at for more.
+    for (std::string_view suffix : kSuffixes)
+        if (!suffix.empty() && key.ends_with(suffix)) return id;
+    for (int d = 1; d < kDetails; ++d) {
+        const std::string versionName = key + std::string(kSuffixes[d]);
+        std::error_code error;
+        if (!std::filesystem::exists(directory_ / (versionName + ".glb"), error)) continue;
+        const int version = find(versionName);
+        if (version != kMissing) setVersion(id, static_cast<Detail>(d), version);
     }
     return id;
 }
 
-int MeshLibrary::farVersion(int id) const {
-    if (id < 0 || static_cast<std::size_t>(id) >= far_.size()) return id;
-    return far_[static_cast<std::size_t>(id)];
+int MeshLibrary::version(int id, Detail detail) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= versions_.size()) return id;
+    const auto& own = versions_[static_cast<std::size_t>(id)];
+    for (int d = static_cast<int>(detail); d > 0; --d)
+        if (own[static_cast<std::size_t>(d)] != kMissing) return own[static_cast<std::size_t>(d)];
+    return id;
 }
 
-void MeshLibrary::setFarVersion(int id, int far) {
-    if (!mesh(id) || !mesh(far)) return;
-    far_[static_cast<std::size_t>(id)] = far;
+void MeshLibrary::setVersion(int id, Detail detail, int version) {
+    if (!mesh(id) || !mesh(version) || detail == Detail::Full) return;
+    versions_[static_cast<std::size_t>(id)][static_cast<std::size_t>(detail)] = version;
 }
 
 const MeshData* MeshLibrary::mesh(int id) const {

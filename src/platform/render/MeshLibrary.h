@@ -3,6 +3,7 @@
 #include "platform/core/StringKeyHash.h"
 #include "platform/render/MeshData.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,11 +29,17 @@ public:
     int add(std::string name, MeshData mesh);
     /// The mesh of an id from find() or add(); nullptr for any other number.
     const MeshData* mesh(int id) const;
-    /// The cheaper mesh drawn for `id` far away: data/meshes/<name>_far.glb, read with the mesh
-    /// when it is there; otherwise `id` itself.
-    int farVersion(int id) const;
-    /// Makes `far` the far version of `id` (both ids known here); for meshes made in code.
-    void setFarVersion(int id, int far);
+    /// How much of a mesh a copy needs, by how large it is drawn: nearest first.
+    enum class Detail { Full, Middle, Far, Tiny };
+    static constexpr int kDetails = 4;
+
+    /// The mesh drawn for `id` at `detail`: data/meshes/<name>_mid.glb, _far.glb or _tiny.glb,
+    /// read with the mesh when they are there. A missing one falls back to the nearest version
+    /// there is, so a mesh without any draws itself at every distance.
+    int version(int id, Detail detail) const;
+    /// Makes `version` the mesh drawn for `id` at `detail` (both ids known here); for meshes
+    /// made in code.
+    void setVersion(int id, Detail detail, int version);
     std::size_t size() const { return meshes_.size(); }
     /// Changes whenever ids are forgotten, so holders of an old id look it up again.
     int generation() const { return generation_; }
@@ -46,7 +53,8 @@ private:
     std::filesystem::path directory_;
     int generation_ = 0;
     std::vector<std::unique_ptr<MeshData>> meshes_;
-    std::vector<int> far_; // per id: its far version's id
+    // Per id and detail past Full: that version's id, or kMissing for none of its own.
+    std::vector<std::array<int, kDetails>> versions_;
     // kMissing for names that failed; looked up by string_view so a find() builds no key
     std::unordered_map<std::string, int, StringKeyHash, std::equal_to<>> ids_;
 };

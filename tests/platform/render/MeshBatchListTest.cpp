@@ -93,25 +93,41 @@ TEST_F(MeshBatchListTest, LeavesOutWhatCannotBeSeen) {
     }
 }
 
-TEST_F(MeshBatchListTest, FarCopiesDrawTheFarVersionAndShrinkBeforeTheyVanish) {
+TEST_F(MeshBatchListTest, FurtherCopiesDrawCheaperVersionsAndShrinkBeforeTheyVanish) {
+    using Detail = MeshLibrary::Detail;
+    const int rockMid = library.add("rock_mid", unitCube());
     const int rockFar = library.add("rock_far", unitCube());
-    library.setFarVersion(rock, rockFar);
+    const int rockTiny = library.add("rock_tiny", unitCube());
+    library.setVersion(rock, Detail::Middle, rockMid);
+    library.setVersion(rock, Detail::Far, rockFar);
+    library.setVersion(rock, Detail::Tiny, rockTiny);
+    // The bush has only a far version: nearer it draws itself, further it keeps the far one.
+    const int bushFar = library.add("bush_far", unitCube());
+    library.setVersion(bush, Detail::Far, bushFar);
     MeshBatchList::Limits limits;
+    limits.middleFactor = 20.0f;
     limits.farFactor = 50.0f;
+    limits.tinyFactor = 100.0f;
     limits.sizeFactor = 200.0f;
-    // The cube's radius is about 0.87 m: far from 43 m, gone from 173 m, shrinking from 130 m.
+    // The cube's radius is about 0.87 m: middle from 17 m, far from 43 m, tiny from 87 m, gone
+    // from 173 m, shrinking from 130 m.
     struct Case {
         float z;
-        int mesh;
+        int rockDrawn, bushDrawn;
         float scale;
     };
-    const Case cases[] = {{20, rock, 1.0f}, {100, rockFar, 1.0f}, {160, rockFar, 0.3f}};
+    const Case cases[] = {{10, rock, bush, 1.0f},
+                          {30, rockMid, bush, 1.0f},
+                          {60, rockFar, bushFar, 1.0f},
+                          {110, rockTiny, bushFar, 1.0f},
+                          {160, rockTiny, bushFar, 0.3f}};
     for (const Case& c : cases) {
         list.build({at(rock, {0, 0, c.z}), at(bush, {0, 0, c.z})}, library, frustum, limits);
         ASSERT_EQ(list.batches().size(), 2u) << c.z;
-        EXPECT_EQ(list.batches()[c.mesh == rock ? 0 : 1].mesh, c.mesh) << c.z;
-        // A mesh without a far version keeps its own.
-        EXPECT_EQ(list.batches()[c.mesh == rock ? 1 : 0].mesh, bush) << c.z;
+        // Batches sort by the drawn mesh's id, and the rock's versions were added after the bush.
+        const bool rockFirst = c.rockDrawn < c.bushDrawn;
+        EXPECT_EQ(list.batches()[rockFirst ? 0 : 1].mesh, c.rockDrawn) << c.z;
+        EXPECT_EQ(list.batches()[rockFirst ? 1 : 0].mesh, c.bushDrawn) << c.z;
         const glm::mat4& model = list.instances()[0].model;
         EXPECT_NEAR(glm::length(glm::vec3(model[1])), c.scale, 0.05f) << c.z;
         EXPECT_FLOAT_EQ(model[3].z, c.z) << "shrinks about its own origin";
@@ -139,17 +155,34 @@ TEST_F(MeshBatchListTest, SmallCopiesOfPlainMeshesAreLitPerCornerAndDrawLast) {
     }
 }
 
-TEST(MeshLibraryTest, ShippedSceneryComesWithFarVersions) {
+TEST(MeshLibraryTest, ShippedSceneryComesWithCheaperVersionsFoundBesideIt) {
+    using Detail = MeshLibrary::Detail;
     MeshLibrary& library = MeshLibrary::shared();
     for (const char* name : {"tree_pine", "tree_round", "bush", "rock"}) {
         const int id = library.find(name);
-        const int far = library.farVersion(id);
-        ASSERT_NE(far, id) << name;
-        EXPECT_EQ(far, library.find(std::string(name) + "_far"));
-        EXPECT_LT(library.mesh(far)->indices.size(), library.mesh(id)->indices.size() / 2) << name;
+        const int far = library.version(id, Detail::Far);
+        const int tiny = library.version(id, Detail::Tiny);
+        EXPECT_EQ(far, library.find(std::string(name) + "_far")) << name;
+        EXPECT_EQ(tiny, library.find(std::string(name) + "_tiny")) << name;
+        // Each version at most half the faces of the one before, the tiny one a handful.
+        const std::size_t faces[] = {
+            library.mesh(id)->indices.size() / 3,
+            library.mesh(library.version(id, Detail::Middle))->indices.size() / 3,
+            library.mesh(far)->indices.size() / 3, library.mesh(tiny)->indices.size() / 3};
+        EXPECT_LE(faces[2], faces[0] / 2) << name;
+        EXPECT_LE(faces[3], faces[2] / 2) << name;
+        EXPECT_LE(faces[3], 8u) << name;
+        EXPECT_LE(faces[1], faces[0]) << name;
+        EXPECT_GE(faces[1], faces[2]) << name;
+        // A version has no versions of its own.
+        EXPECT_EQ(library.version(far, Detail::Tiny), far) << name;
     }
+    const int pine = library.find("tree_pine");
+    EXPECT_EQ(library.version(pine, Detail::Middle), library.find("tree_pine_mid"));
     const int coin = library.find("coin");
-    EXPECT_EQ(library.farVersion(coin), coin);
+    for (Detail d : {Detail::Full, Detail::Middle, Detail::Far, Detail::Tiny})
+        EXPECT_EQ(library.version(coin, d), coin);
+    EXPECT_EQ(library.version(MeshLibrary::kMissing, Detail::Tiny), MeshLibrary::kMissing);
 }
 
 TEST(MeshLibraryTest, AMeshThatCannotBeReadLogsOnceAndDrawsNothing) {
