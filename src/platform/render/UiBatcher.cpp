@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <glm/common.hpp>
 
 namespace mh {
 namespace {
@@ -101,45 +102,72 @@ void UiBatcher::glyph(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uv0, g
     quad(topLeft, bottomRight, uv0, uv1, color, Kind::Glyph, 0);
 }
 
-UiBatcher::Batch& UiBatcher::batchFor(Kind kind, GLuint texture) {
-    if (batches_.empty() || batches_.back().kind != kind || batches_.back().texture != texture ||
-        batches_.back().clip != clip_)
-        batches_.push_back({kind, texture, clip_, static_cast<GLsizei>(vertices_.size()), 0});
-    return batches_.back();
+UiBatcher::Batch& UiBatcher::batchFor(Kind kind, GLuint texture, glm::vec2 min, glm::vec2 max) {
+    // A quad may join an earlier batch of its kind when nothing drawn after that batch lies under
+    // it: the picture stays the same, in fewer draws. Panels, icons and texts alternate, and the
+    // driver pays for every draw and every program switch.
+    constexpr std::size_t kLookBack = 16;
+    for (std::size_t i = used_; i-- > 0 && used_ - i <= kLookBack;) {
+        Batch& b = batches_[i];
+        if (b.kind == kind && b.texture == texture && b.clip == clip_) {
+            b.min = glm::min(b.min, min);
+            b.max = glm::max(b.max, max);
+            return b;
+        }
+        if (min.x < b.max.x && b.min.x < max.x && min.y < b.max.y && b.min.y < max.y) break;
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[used_++];
+    b.kind = kind;
+    b.texture = texture;
+    b.clip = clip_;
+    b.min = min;
+    b.max = max;
+    b.vertices.clear();
+    return b;
 }
 
 void UiBatcher::quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, const Color& color,
                      Kind kind, GLuint sprite) {
-    Batch& batch = batchFor(kind, sprite);
+    Batch& batch = batchFor(kind, sprite, glm::min(p0, p1), glm::max(p0, p1));
     Vertex a{p0, uv0, color};
     Vertex b{{p1.x, p0.y}, {uv1.x, uv0.y}, color};
     Vertex c{p1, uv1, color};
     Vertex d{{p0.x, p1.y}, {uv0.x, uv1.y}, color};
-    vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
-    batch.count += 6;
+    batch.vertices.insert(batch.vertices.end(), {a, b, c, a, c, d});
 }
 
 void UiBatcher::fan(const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs,
                     const Color& color, GLuint texture) {
     if (points.size() < 3 || uvs.size() != points.size()) return;
-    Batch& batch = batchFor(texture ? Kind::Sprite : Kind::Plain, texture);
+    glm::vec2 min = points[0], max = points[0];
+    for (glm::vec2 p : points) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+    Batch& batch = batchFor(texture ? Kind::Sprite : Kind::Plain, texture, min, max);
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        vertices_.push_back({points[0], uvs[0], color});
-        vertices_.push_back({points[i], uvs[i], color});
-        vertices_.push_back({points[i + 1], uvs[i + 1], color});
-        batch.count += 3;
+        batch.vertices.push_back({points[0], uvs[0], color});
+        batch.vertices.push_back({points[i], uvs[i], color});
+        batch.vertices.push_back({points[i + 1], uvs[i + 1], color});
     }
 }
 
 void UiBatcher::flush(glm::ivec2 viewport, GLuint atlas) {
-    if (!vertices_.empty() && viewport.x > 0 && viewport.y > 0) {
+    upload_.clear();
+    for (std::size_t i = 0; i < used_; ++i)
+        upload_.insert(upload_.end(), batches_[i].vertices.begin(), batches_[i].vertices.end());
+    if (!upload_.empty() && viewport.x > 0 && viewport.y > 0) {
         glBindVertexArray(vao_.get());
         glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                     vertices_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Vertex)),
+                     upload_.data(), GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
         const Program* used = nullptr;
-        for (const Batch& batch : batches_) {
+        GLsizei first = 0;
+        for (std::size_t i = 0; i < used_; ++i) {
+            const Batch& batch = batches_[i];
+            const auto count = static_cast<GLsizei>(batch.vertices.size());
             const Program& program = programs_[static_cast<std::size_t>(batch.kind)];
             if (&program != used) {
                 used = &program;
@@ -156,15 +184,15 @@ void UiBatcher::flush(glm::ivec2 viewport, GLuint atlas) {
             }
             if (batch.kind != Kind::Plain)
                 glBindTexture(GL_TEXTURE_2D, batch.kind == Kind::Glyph ? atlas : batch.texture);
-            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+            glDrawArrays(GL_TRIANGLES, first, count);
+            first += count;
         }
         glDisable(GL_SCISSOR_TEST);
         glBindTexture(GL_TEXTURE_2D, 0);
         glBindVertexArray(0);
         glUseProgram(0);
     }
-    vertices_.clear();
-    batches_.clear();
+    used_ = 0;
     clip_.reset();
 }
 

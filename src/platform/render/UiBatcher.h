@@ -57,21 +57,23 @@ private:
         Kind kind;
         GLuint texture; // a sprite's; glyphs read the atlas given to flush()
         std::optional<Scissor> clip;
-        GLsizei first;
-        GLsizei count;
+        glm::vec2 min, max;           // the window pixels its quads cover, as one box
+        std::vector<Vertex> vertices; // cleared each frame, its room kept
     };
 
     UiBatcher(std::array<Program, kKinds> programs, gl::VertexArray vao, gl::Buffer vbo);
     void quad(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uv0, glm::vec2 uv1,
               const Color& color, Kind kind, GLuint sprite);
-    /// The batch the next vertices go to: a new one when the kind, sprite or clip changes.
-    Batch& batchFor(Kind kind, GLuint texture);
+    /// The batch a quad covering min..max goes to: the latest of its kind, sprite and clip that
+    /// nothing drawn later overlaps, else a new one.
+    Batch& batchFor(Kind kind, GLuint texture, glm::vec2 min, glm::vec2 max);
 
     std::array<Program, kKinds> programs_;
     gl::VertexArray vao_;
     gl::Buffer vbo_;
-    std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
+    std::vector<Batch> batches_; // the first used_ are this frame's
+    std::size_t used_ = 0;
+    std::vector<Vertex> upload_;
     std::optional<Scissor> clip_;
 };
 
