@@ -175,10 +175,12 @@ class Mesh:
 
     def lump(self, center, radius, up, down, color, sides):
         """A double pyramid: a ring of `sides` corners around `center`, one peak `up` above it
-        and one `down` below; the faces shaded apart like a blob's."""
+        and one `down` below (none when `down` is None, for what sits in the ground); the faces
+        shaded apart like a blob's."""
         x, y, z = center
         ring = [(x + u, y, z + v) for u, v in circle(radius, sides)]
-        for peak, factor in (((x, y + up, z), 1.0), ((x, y - down, z), 0.9)):
+        peaks = [((x, y + up, z), 1.0)] + ([] if down is None else [((x, y - down, z), 0.9)])
+        for peak, factor in peaks:
             for i, p in enumerate(ring):
                 q = ring[(i + 1) % sides]
                 mid = mul(add(add(p, q), peak), 1 / 3)
@@ -394,6 +396,31 @@ def wheel():
     return m
 
 
+def wheel_mid():
+    """The wheel without its tread blocks and hubs: for trucks further off, and their shadows."""
+    m = Mesh()
+    sides = 10
+    rings = [(-0.2, 0.3, RIM), (-0.2, 0.42, TYRE), (-0.16, 0.5, TYRE), (0.16, 0.5, TYRE),
+             (0.2, 0.42, TYRE), (0.2, 0.3, RIM)]
+    m.revolve(rings, sides, lambda i: rgb(0.12, 0.12, 0.13) if i == 2 else TYRE, axis="x",
+              caps=False)
+    for sign in (-1, 1):
+        m.fan((sign * 0.15, 0, 0), [(sign * 0.2, y, z) for y, z in circle(0.3, sides)], RIM,
+              (sign, 0, 0))
+    return m
+
+
+def wheel_far():
+    m = Mesh()
+    sides = 6
+    rings = [(-0.2, 0.42, TYRE), (-0.17, 0.52, TYRE), (0.17, 0.52, TYRE), (0.2, 0.42, TYRE)]
+    m.revolve(rings, sides, lambda i: TYRE, axis="x", caps=False)
+    for sign in (-1, 1):
+        m.fan((sign * 0.17, 0, 0), [(sign * 0.2, y, z) for y, z in circle(0.42, sides)], RIM,
+              (sign, 0, 0))
+    return m
+
+
 # --- scenery ---------------------------------------------------------------------------------
 
 
@@ -438,7 +465,8 @@ def rock(rng):
 
 def tree_pine_far(rng):
     m = Mesh()
-    m.revolve([(0, 0.28, BARK), (2.2, 0.2, BARK)], 3, lambda i: BARK, caps=False)
+    # The trunk a pixel wide: a three-sided spike whose tip is hidden in the crown.
+    m.revolve([(0, 0.3, BARK), (2.8, 0.0, BARK)], 3, lambda i: BARK, caps=False)
     greens = [rgb(0.16, 0.36, 0.18), rgb(0.19, 0.41, 0.2), rgb(0.22, 0.46, 0.22)]
     for i, (y, r, hgt) in enumerate([(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
         col = greens[i]
@@ -448,7 +476,7 @@ def tree_pine_far(rng):
 
 def tree_round_far(rng):
     m = Mesh()
-    m.revolve([(0, 0.3, BARK), (2.6, 0.22, BARK)], 3, lambda i: BARK, caps=False)
+    m.revolve([(0, 0.32, BARK), (3.2, 0.0, BARK)], 3, lambda i: BARK, caps=False)
     # One crown the size of the three.
     m.blob((0.05, 3.5, -0.05), 2.2, rgb(0.28, 0.5, 0.2), rng, squash=0.8, detail=0)
     return m
@@ -500,13 +528,29 @@ def tree_round_tiny(rng):
 
 def bush_tiny(rng):
     m = Mesh()
-    m.lump((0.05, 0.45, 0.0), 1.3, 0.65, 0.6, rgb(0.3, 0.46, 0.2), 4)
+    m.lump((0.05, -0.1, 0.0), 1.25, 1.2, None, rgb(0.3, 0.46, 0.2), 5)
     return m
 
 
 def rock_tiny(rng):
     m = Mesh()
     m.lump((0, 0.35, 0), 1.3, 0.7, 0.7, ROCK, 4)
+    return m
+
+
+def spray_far(rng):
+    m = Mesh()
+    m.lump((0, 0, 0), 0.6, 0.5, 0.5, rgb(1, 1, 1), 4)
+    return m
+
+
+def spray_tiny(rng):
+    """Four faces: a bit a few pixels across, seen from any side."""
+    m = Mesh()
+    corners = [(0.55, -0.3, 0.0), (-0.3, -0.3, 0.5), (-0.3, -0.3, -0.5), (0.0, 0.55, 0.0)]
+    for i in range(4):
+        a, b, c = [corners[j] for j in range(4) if j != i]
+        m.facing(a, b, c, rgb(1, 1, 1), sub(a, corners[i]))
     return m
 
 
@@ -795,13 +839,14 @@ def main():
         paint, trim = truck(style, truck_dims(trucks[i] if isinstance(trucks[i], dict) else {}))
         meshes["truck%d_body" % i] = paint
         meshes["truck%d_trim" % i] = trim
-    meshes["wheel"] = wheel()
+    meshes.update({"wheel": wheel(), "wheel_mid": wheel_mid(), "wheel_far": wheel_far()})
     scenery = {"tree_pine": tree_pine, "tree_round": tree_round, "bush": bush, "rock": rock,
                "grass_tuft": grass_tuft, "spray": spray, "tree_pine_far": tree_pine_far,
                "tree_round_far": tree_round_far, "bush_far": bush_far, "rock_far": rock_far,
                "tree_pine_mid": tree_pine_mid,
                "tree_pine_tiny": tree_pine_tiny, "tree_round_tiny": tree_round_tiny,
-               "bush_tiny": bush_tiny, "rock_tiny": rock_tiny}
+               "bush_tiny": bush_tiny, "rock_tiny": rock_tiny, "spray_far": spray_far,
+               "spray_tiny": spray_tiny}
     for name, make in scenery.items():
         meshes[name] = make(random.Random(name))  # seeded by name: the same mesh every run
     meshes.update({"log": log(), "fence": fence(), "ramp": ramp(), "coin": coin(),

@@ -158,7 +158,7 @@ TEST_F(MeshBatchListTest, SmallCopiesOfPlainMeshesAreLitPerCornerAndDrawLast) {
 TEST(MeshLibraryTest, ShippedSceneryComesWithCheaperVersionsFoundBesideIt) {
     using Detail = MeshLibrary::Detail;
     MeshLibrary& library = MeshLibrary::shared();
-    for (const char* name : {"tree_pine", "tree_round", "bush", "rock"}) {
+    for (const char* name : {"tree_pine", "tree_round", "bush", "rock", "spray"}) {
         const int id = library.find(name);
         const int far = library.version(id, Detail::Far);
         const int tiny = library.version(id, Detail::Tiny);
