@@ -20,9 +20,14 @@ template <std::size_t... N> constexpr auto join(const char (&... parts)[N]) {
     return text;
 }
 
-constexpr char kFogUniforms[] = R"(
+constexpr char kFog[] = R"(
 uniform vec3 uEye;
 uniform float uFogDistance;
+
+float fogAt(vec3 world) {
+    float d = length(world - uEye) / uFogDistance;
+    return 1.0 - exp(-d * d);
+}
 )";
 
 // The fog amount and the sun's shadow-map coordinate change smoothly over a triangle (the
@@ -33,8 +38,7 @@ uniform mat4 uShadowMatrix;
 vec4 sunFogAt(vec3 world, vec3 n) {
     // Pushed off the surface along its normal, so a face does not shadow itself.
     vec4 p = uShadowMatrix * vec4(world + normalize(n) * 0.12, 1.0);
-    float d = length(world - uEye) / uFogDistance;
-    return vec4(p.xyz / p.w * 0.5 + 0.5, 1.0 - exp(-d * d));
+    return vec4(p.xyz / p.w * 0.5 + 0.5, fogAt(world));
 }
 )";
 
@@ -66,7 +70,7 @@ vec3 worldLightShadowed(vec3 base, vec3 n, float shadow) {
 }
 )";
 
-constexpr auto kVertexText = join(kFogUniforms, kSunFogAt, R"(
+constexpr auto kVertexText = join(kFog, kSunFogAt, R"(
 out vec4 vSunFog;
 
 void passWorldLight(vec3 world, vec3 n) {
@@ -74,7 +78,7 @@ void passWorldLight(vec3 world, vec3 n) {
 }
 )");
 
-constexpr auto kFragmentText = join(kFogUniforms, kLight, R"(
+constexpr auto kFragmentText = join(kFog, kLight, R"(
 in vec4 vSunFog;
 
 float sunShadow() {
@@ -91,15 +95,15 @@ vec3 worldFog(vec3 colour) {
 
 // For surfaces too large for the corners' fog, such as the one quad of the water.
 vec3 worldFogAt(vec3 colour, vec3 world) {
-    float d = length(world - uEye) / uFogDistance;
-    return mix(colour, uHorizonColor, 1.0 - exp(-d * d));
+    return mix(colour, uHorizonColor, fogAt(world));
 }
 )");
 
-constexpr auto kVertexLitText = join(kFogUniforms, kSunFogAt, kLight, R"(
+// Copies this small lie beyond the sun's shadows or show too few pixels to carry one: unshadowed,
+// which spares every corner a lookup in the shadow map.
+constexpr auto kVertexLitText = join(kFog, kLight, R"(
 vec3 worldLitAt(vec3 base, vec3 world, vec3 n) {
-    vec4 sunFog = sunFogAt(world, n);
-    return mix(worldLightShadowed(base, n, sunShadowAt(sunFog.xyz)), uHorizonColor, sunFog.w);
+    return mix(worldLightShadowed(base, n, 1.0), uHorizonColor, fogAt(world));
 }
 )");
 

@@ -37,8 +37,8 @@ struct WorldLighting {
     /// after the version line and the ins.
     static const char* const kGlsl;
     /// Vertex GLSL declaring the same uniforms and `vec3 worldLitAt(vec3 base, vec3 world,
-    /// vec3 normal)`: light, shadow and fog for a whole vertex, for things drawn so small that a
-    /// pixel's own light would not show; paste it after the version line.
+    /// vec3 normal)`: light and fog for a whole vertex, without the sun's shadow, for things
+    /// drawn so small that neither would show per pixel; paste it after the version line.
     static const char* const kVertexLitGlsl;
 
     /// Where a program keeps the uniforms of kGlsl.
