@@ -38,7 +38,7 @@ public:
     int height() const { return height_; }
     const std::vector<unsigned char>& pixels() const { return pixels_; }
     /// Frees the pixels once the GPU holds them; the glyph table stays.
-    void releasePixels() { pixels_ = {}; }
+    void releasePixels() { std::vector<unsigned char>().swap(pixels_); } // `= {}` keeps the room
 
     /// The codepoints baked for each face: printable ASCII, Latin-1, Latin Extended-A and the
     /// punctuation, arrows and replacement mark the game's texts can contain.

@@ -45,6 +45,11 @@ TEST(FontAtlas, BakesEveryGlyphOnceInsideTheTextureWithItsOutline) {
     };
     EXPECT_GT(at(centre), 128);
     EXPECT_LT(at(i->uvMin * glm::vec2(atlas.width(), atlas.height())), 128);
+
+    // Once the GPU holds them the pixels are given back, not merely emptied; the glyphs stay.
+    atlas.releasePixels();
+    EXPECT_EQ(atlas.pixels().capacity(), 0u);
+    EXPECT_NE(atlas.find(0, U'A'), nullptr);
 }
 
 } // namespace
