@@ -435,13 +435,22 @@ def tree_pine(rng):
     return m
 
 
+def round_crowns(m, main_detail):
+    """The round tree's three crowns, each lumped by a generator of its own so that the middle
+    version's side crowns are the near one's."""
+    green = rgb(0.28, 0.5, 0.2)
+    seeds = random.Random("tree_round")
+    crowns = [((0, 3.6, 0), 1.8, green, main_detail, 0.85),
+              ((0.9, 3.2, 0.4), 1.2, shade(green, 1.1), 0, 1.0),
+              ((-0.7, 3.4, -0.6), 1.25, shade(green, 0.92), 0, 1.0)]
+    for center, radius, color, detail, squash in crowns:
+        m.blob(center, radius, color, random.Random(seeds.random()), squash=squash, detail=detail)
+
+
 def tree_round(rng):
     m = Mesh()
     m.revolve([(0, 0.3, BARK), (2.6, 0.22, BARK)], 5, lambda i: BARK, caps=False)
-    green = rgb(0.28, 0.5, 0.2)
-    m.blob((0, 3.6, 0), 1.8, green, rng, squash=0.85)
-    m.blob((0.9, 3.2, 0.4), 1.2, shade(green, 1.1), rng, detail=0)
-    m.blob((-0.7, 3.4, -0.6), 1.25, shade(green, 0.92), rng, detail=0)
+    round_crowns(m, 1)
     return m
 
 
@@ -494,8 +503,7 @@ def rock_far(rng):
     return m
 
 
-# A middle version for the pine, a few dozen pixels across: its cones cut coarser. (The round
-# tree's crowns change their lumps when cut coarser, which shows at that size.)
+# Middle versions, for trees a few dozen pixels across: the same shapes cut coarser.
 
 
 def tree_pine_mid(rng):
@@ -505,6 +513,13 @@ def tree_pine_mid(rng):
     for i, (y, r, hgt) in enumerate([(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
         col = greens[i]
         m.revolve([(y, r, col), (y + hgt, 0.0, col)], 6, lambda k: col, jitter=0.1, rng=rng)
+    return m
+
+
+def tree_round_mid(rng):
+    m = Mesh()
+    m.revolve([(0, 0.3, BARK), (2.6, 0.22, BARK)], 3, lambda i: BARK, caps=False)
+    round_crowns(m, 0)
     return m
 
 
@@ -843,7 +858,7 @@ def main():
     scenery = {"tree_pine": tree_pine, "tree_round": tree_round, "bush": bush, "rock": rock,
                "grass_tuft": grass_tuft, "spray": spray, "tree_pine_far": tree_pine_far,
                "tree_round_far": tree_round_far, "bush_far": bush_far, "rock_far": rock_far,
-               "tree_pine_mid": tree_pine_mid,
+               "tree_pine_mid": tree_pine_mid, "tree_round_mid": tree_round_mid,
                "tree_pine_tiny": tree_pine_tiny, "tree_round_tiny": tree_round_tiny,
                "bush_tiny": bush_tiny, "rock_tiny": rock_tiny, "spray_far": spray_far,
                "spray_tiny": spray_tiny}
