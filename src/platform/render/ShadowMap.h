@@ -14,8 +14,9 @@ namespace mh {
 /// still while the camera moves.
 class ShadowMap {
 public:
-    /// Metres along the view that shadows reach; beyond them the fog takes over.
-    static constexpr float kReach = 110.0f;
+    /// Metres along the view that shadows reach, fading out toward the end: beyond, a tree is a
+    /// few pixels tall and its shadow would not show.
+    static constexpr float kReach = 80.0f;
 
     static std::optional<ShadowMap> create();
 

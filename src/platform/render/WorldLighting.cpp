@@ -54,8 +54,11 @@ uniform bool uShadows;
 float sunShadowAt(vec3 c) {
     if (!uShadows) return 1.0;
     if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    // One tap: the sampler compares and blends the four nearest texels itself.
-    return texture(uShadowMap, vec3(c.xy, c.z - 0.0015));
+    // One tap: the sampler compares and blends the four nearest texels itself. Toward the map's
+    // edge the shadow fades, so where it ends draws no line.
+    vec2 edge = abs(c.xy - 0.5);
+    float fade = smoothstep(0.4, 0.5, max(edge.x, edge.y));
+    return mix(texture(uShadowMap, vec3(c.xy, c.z - 0.0015)), 1.0, fade);
 }
 
 // `facing` is the cosine toward the sun (0 when turned away), `up` the normal's height.
