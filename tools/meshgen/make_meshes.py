@@ -569,8 +569,10 @@ def spray_tiny(rng):
     return m
 
 
-def grass_tuft(rng):
-    m = Mesh()
+def grass_blades(m, keep):
+    """The tuft's seven blades, always cut the same way; only those numbered in `keep` are
+    kept, so a cheaper tuft is the full one thinned out."""
+    rng = random.Random("grass_tuft")
     for i in range(7):
         a = 2 * math.pi * i / 7 + rng.uniform(-0.3, 0.3)
         d = rng.uniform(0.05, 0.18)
@@ -579,7 +581,25 @@ def grass_tuft(rng):
         tip = (base[0] + math.cos(a) * lean, rng.uniform(0.35, 0.6), base[2] + math.sin(a) * lean)
         side = (-math.sin(a) * 0.05, 0, math.cos(a) * 0.05)
         col = rgb(rng.uniform(0.3, 0.42), rng.uniform(0.5, 0.62), rng.uniform(0.18, 0.26))
-        m.both(sub(base, side), add(base, side), tip, col)
+        if i in keep:
+            m.both(sub(base, side), add(base, side), tip, col)
+
+
+def grass_tuft(rng):
+    m = Mesh()
+    grass_blades(m, range(7))
+    return m
+
+
+def grass_tuft_far(rng):
+    m = Mesh()
+    grass_blades(m, (0, 1, 3, 4, 6))
+    return m
+
+
+def grass_tuft_tiny(rng):
+    m = Mesh()
+    grass_blades(m, (0, 2, 5))
     return m
 
 
@@ -856,7 +876,8 @@ def main():
         meshes["truck%d_trim" % i] = trim
     meshes.update({"wheel": wheel(), "wheel_mid": wheel_mid(), "wheel_far": wheel_far()})
     scenery = {"tree_pine": tree_pine, "tree_round": tree_round, "bush": bush, "rock": rock,
-               "grass_tuft": grass_tuft, "spray": spray, "tree_pine_far": tree_pine_far,
+               "grass_tuft": grass_tuft, "grass_tuft_far": grass_tuft_far,
+               "grass_tuft_tiny": grass_tuft_tiny, "spray": spray, "tree_pine_far": tree_pine_far,
                "tree_round_far": tree_round_far, "bush_far": bush_far, "rock_far": rock_far,
                "tree_pine_mid": tree_pine_mid, "tree_round_mid": tree_round_mid,
                "tree_pine_tiny": tree_pine_tiny, "tree_round_tiny": tree_round_tiny,
