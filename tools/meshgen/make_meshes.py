@@ -876,13 +876,17 @@ def main():
         meshes["truck%d_trim" % i] = trim
     meshes.update({"wheel": wheel(), "wheel_mid": wheel_mid(), "wheel_far": wheel_far()})
     scenery = {"tree_pine": tree_pine, "tree_round": tree_round, "bush": bush, "rock": rock,
-               "grass_tuft": grass_tuft, "grass_tuft_far": grass_tuft_far,
-               "grass_tuft_tiny": grass_tuft_tiny, "spray": spray, "tree_pine_far": tree_pine_far,
-               "tree_round_far": tree_round_far, "bush_far": bush_far, "rock_far": rock_far,
-               "tree_pine_mid": tree_pine_mid, "tree_round_mid": tree_round_mid,
-               "tree_pine_tiny": tree_pine_tiny, "tree_round_tiny": tree_round_tiny,
-               "bush_tiny": bush_tiny, "rock_tiny": rock_tiny, "spray_far": spray_far,
-               "spray_tiny": spray_tiny}
+               "grass_tuft": grass_tuft, "spray": spray}
+    # Cheaper versions, drawn further off: the library finds them by these name endings.
+    versions = {"_mid": {"tree_pine": tree_pine_mid, "tree_round": tree_round_mid},
+                "_far": {"tree_pine": tree_pine_far, "tree_round": tree_round_far,
+                         "bush": bush_far, "rock": rock_far, "grass_tuft": grass_tuft_far,
+                         "spray": spray_far},
+                "_tiny": {"tree_pine": tree_pine_tiny, "tree_round": tree_round_tiny,
+                          "bush": bush_tiny, "rock": rock_tiny, "grass_tuft": grass_tuft_tiny,
+                          "spray": spray_tiny}}
+    for suffix, makers in versions.items():
+        scenery.update({name + suffix: make for name, make in makers.items()})
     for name, make in scenery.items():
         meshes[name] = make(random.Random(name))  # seeded by name: the same mesh every run
     meshes.update({"log": log(), "fence": fence(), "ramp": ramp(), "coin": coin(),
