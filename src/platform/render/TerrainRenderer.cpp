@@ -99,9 +99,14 @@ struct Planes {
         for (glm::vec4& plane : p)
             plane /= glm::length(glm::vec3(plane));
     }
-    bool touchesSphere(const glm::vec3& c, float r) const {
-        for (const glm::vec4& plane : p)
-            if (glm::dot(glm::vec3(plane), c) + plane.w < -r) return false;
+    /// False only when the box lies wholly outside one plane: its corner farthest along the
+    /// plane's normal is behind it.
+    bool touchesBox(const glm::vec3& lo, const glm::vec3& hi) const {
+        for (const glm::vec4& plane : p) {
+            const glm::vec3 corner(plane.x > 0.0f ? hi.x : lo.x, plane.y > 0.0f ? hi.y : lo.y,
+                                   plane.z > 0.0f ? hi.z : lo.z);
+            if (glm::dot(glm::vec3(plane), corner) + plane.w < 0.0f) return false;
+        }
         return true;
     }
 };
@@ -195,6 +200,11 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(std::uint16_t)),
                  all.data(), GL_STATIC_DRAW);
     levels_.assign(mesh_.chunks.size(), -1);
+    // Room for every chunk at once, so no turn of the camera grows a list mid-drive.
+    inView_.reserve(mesh_.chunks.size());
+    counts_.reserve(mesh_.chunks.size());
+    firstIndices_.reserve(mesh_.chunks.size());
+    baseVertices_.reserve(mesh_.chunks.size());
     glBindVertexArray(0);
 
     materials_ = gl::makeTexture();
@@ -245,7 +255,8 @@ void TerrainRenderer::updateWear(TerrainWear* wear) {
 
 void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, TerrainWear* wear,
                            const glm::mat4& viewProjection, const glm::vec3& eye,
-                           float drawDistance, const WorldLighting& lighting) {
+                           float drawDistance, float pixelsAtOneMetre,
+                           const WorldLighting& lighting) {
     if (!map) return;
     if (map != map_) upload(map);
     updateWear(wear);
@@ -271,8 +282,11 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     glBindTexture(GL_TEXTURE_2D, wear ? wear_.get() : 0);
     glActiveTexture(GL_TEXTURE0);
 
-    // Skirts face both ways, so the ground is drawn without face culling.
-    glDisable(GL_CULL_FACE);
+    // The ground faces up and its skirts out, turning clockwise on screen under the left-handed
+    // view: the backs of hills are dropped before they cost anything.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -281,9 +295,7 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     const Planes frustum(viewProjection);
     inView_.clear();
     for (const TerrainMesh::Chunk& c : mesh_.chunks) {
-        const glm::vec3 centre = (c.boundsMin + c.boundsMax) * 0.5f;
-        const float radius = glm::length(c.boundsMax - centre);
-        if (!frustum.touchesSphere(centre, radius)) continue;
+        if (!frustum.touchesBox(c.boundsMin, c.boundsMax)) continue;
         const float distance =
             glm::length(glm::max(glm::max(c.boundsMin - eye, eye - c.boundsMax), glm::vec3(0)));
         if (distance <= drawDistance) inView_.push_back({distance, &c});
@@ -293,7 +305,8 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
               [](const auto& a, const auto& b) { return a.first < b.first; });
     std::fill(levels_.begin(), levels_.end(), std::int8_t(-1));
     for (const auto& [distance, c] : inView_)
-        levels_[std::size_t(c - mesh_.chunks.data())] = std::int8_t(mesh_.levelFor(distance));
+        levels_[std::size_t(c - mesh_.chunks.data())] =
+            std::int8_t(mesh_.levelFor(*c, distance, pixelsAtOneMetre));
     counts_.clear();
     firstIndices_.clear();
     baseVertices_.clear();
@@ -316,6 +329,8 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
                                       firstIndices_.data(), GLsizei(counts_.size()),
                                       baseVertices_.data());
     glBindVertexArray(0);
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -17,18 +17,19 @@ class TerrainMap;
 class TerrainWear;
 struct TerrainTextures;
 
-/// Draws a map's ground: the chunks in view, each at the detail its distance calls for, with
-/// the materials blended by the material image over tiling detail pictures. A map is uploaded
-/// when first drawn and kept until another takes its place.
+/// Draws a map's ground: the chunks in view, each at the detail its distance and shape call for,
+/// with the materials blended by the material image over tiling detail pictures. A map is
+/// uploaded when first drawn and kept until another takes its place.
 class TerrainRenderer {
 public:
     /// With the detail pictures made at start.
     static std::optional<TerrainRenderer> create(const TerrainTextures& pictures);
 
     /// `wear` darkens the ground where wheels have rolled; its changed rows go up each frame.
+    /// `pixelsAtOneMetre` (see TerrainMesh::levelFor) sets how coarse each chunk may be drawn.
     void draw(const std::shared_ptr<const TerrainMap>& map, TerrainWear* wear,
               const glm::mat4& viewProjection, const glm::vec3& eye, float drawDistance,
-              const WorldLighting& lighting);
+              float pixelsAtOneMetre, const WorldLighting& lighting);
 
 private:
     struct Uniforms {

@@ -30,6 +30,7 @@ WorldRenderer::WorldRenderer(SkyRenderer sky, TerrainRenderer ground, WaterRende
 void WorldRenderer::prepare(SceneView& view, const SceneRenderer& solids,
                             InstancedMeshRenderer& meshes, glm::ivec2 windowSize) {
     terrain_ = Terrain::shown.get();
+    viewportHeight_ = windowSize.y;
     map_ = terrain_ ? terrain_->map : nullptr;
     if (!map_) {
         view.lighting = WorldLighting{};
@@ -55,8 +56,10 @@ void WorldRenderer::prepare(SceneView& view, const SceneRenderer& solids,
 void WorldRenderer::drawGround(const SceneView& view) {
     if (!map_) return;
     const glm::mat4 viewProjection = view.projection * view.view;
+    const float pixelsAtOneMetre = 0.5f * float(viewportHeight_) * view.projection[1][1];
     ground_.draw(map_, terrain_->wear(), viewProjection, view.eye,
-                 std::min(GraphicsSettings::current().drawDistance, view.farClip), view.lighting);
+                 std::min(GraphicsSettings::current().drawDistance, view.farClip),
+                 pixelsAtOneMetre, view.lighting);
     sky_.draw(viewProjection, view.eye, view.lighting);
 }
 

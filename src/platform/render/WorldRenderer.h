@@ -42,6 +42,7 @@ private:
     WaterRenderer water_;
     ShadowMap shadows_;
     Terrain* terrain_ = nullptr; // the scene's shown one, for this frame
+    int viewportHeight_ = 0;     // this frame's, in pixels
     std::shared_ptr<const TerrainMap> map_;
 };
 
