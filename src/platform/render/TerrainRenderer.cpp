@@ -313,11 +313,15 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     for (const auto& [distance, c] : inView_) {
         const int chunk = int(c - mesh_.chunks.data());
         const int level = levels_[std::size_t(chunk)];
-        // Neighbours at the same level share their edge exactly; any other edge may crack.
+        // Neighbours at the same level share their edge exactly; one at another level may leave
+        // a crack. Toward a neighbour not drawn there is nothing to crack against: it is out of
+        // view, or past the draw distance where the skirt would show its back. The map's sides
+        // keep theirs, for an eye outside the map.
         unsigned skirts = 0;
         for (int e = 0; e < 4; ++e) {
             const int other = mesh_.edgeNeighbour(chunk, e);
-            if (other < 0 || levels_[std::size_t(other)] != level) skirts |= 1u << e;
+            const int across = other < 0 ? -2 : levels_[std::size_t(other)];
+            if (across != level && across != -1) skirts |= 1u << e;
         }
         const std::size_t list = std::size_t(level) * (TerrainMesh::kAllSkirts + 1) + skirts;
         counts_.push_back(GLsizei(mesh_.indexLists[list].size()));
