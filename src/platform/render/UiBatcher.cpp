@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <glm/common.hpp>
 
 namespace mh {
@@ -102,39 +103,46 @@ void UiBatcher::glyph(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uv0, g
     quad(topLeft, bottomRight, uv0, uv1, color, Kind::Glyph, 0);
 }
 
-UiBatcher::Batch& UiBatcher::batchFor(Kind kind, GLuint texture, glm::vec2 min, glm::vec2 max) {
+std::vector<UiBatcher::Vertex>& UiBatcher::batchFor(Kind kind, GLuint texture, glm::vec2 min,
+                                                    glm::vec2 max) {
     // A quad may join an earlier batch of its kind when nothing drawn after that batch lies under
     // it: the picture stays the same, in fewer draws. Panels, icons and texts alternate, and the
     // driver pays for every draw and every program switch.
     constexpr std::size_t kLookBack = 16;
-    for (std::size_t i = used_; i-- > 0 && used_ - i <= kLookBack;) {
+    std::size_t chosen = batches_.size();
+    for (std::size_t i = batches_.size(); i-- > 0 && batches_.size() - i <= kLookBack;) {
         Batch& b = batches_[i];
         if (b.kind == kind && b.texture == texture && b.clip == clip_) {
             b.min = glm::min(b.min, min);
             b.max = glm::max(b.max, max);
-            return b;
+            chosen = i;
+            break;
         }
         if (min.x < b.max.x && b.min.x < max.x && min.y < b.max.y && b.min.y < max.y) break;
     }
-    if (used_ == batches_.size()) batches_.emplace_back();
-    Batch& b = batches_[used_++];
-    b.kind = kind;
-    b.texture = texture;
-    b.clip = clip_;
-    b.min = min;
-    b.max = max;
-    b.vertices.clear();
-    return b;
+    if (chosen == batches_.size()) batches_.push_back({kind, texture, clip_, min, max, 0, 0});
+    // The vertices go on in the order they come, in runs of one batch each; flush() gathers
+    // every batch's runs together. All lists are flat, so their room carries over frames.
+    if (runs_.empty() || runs_.back().batch != chosen)
+        runs_.push_back(
+            {static_cast<std::uint32_t>(chosen), static_cast<std::uint32_t>(vertices_.size()), 0});
+    return vertices_;
+}
+
+void UiBatcher::added(std::size_t vertices) {
+    runs_.back().count += static_cast<std::uint32_t>(vertices);
+    batches_[runs_.back().batch].count += static_cast<GLsizei>(vertices);
 }
 
 void UiBatcher::quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, const Color& color,
                      Kind kind, GLuint sprite) {
-    Batch& batch = batchFor(kind, sprite, glm::min(p0, p1), glm::max(p0, p1));
+    auto& out = batchFor(kind, sprite, glm::min(p0, p1), glm::max(p0, p1));
     Vertex a{p0, uv0, color};
     Vertex b{{p1.x, p0.y}, {uv1.x, uv0.y}, color};
     Vertex c{p1, uv1, color};
     Vertex d{{p0.x, p1.y}, {uv0.x, uv1.y}, color};
-    batch.vertices.insert(batch.vertices.end(), {a, b, c, a, c, d});
+    out.insert(out.end(), {a, b, c, a, c, d});
+    added(6);
 }
 
 void UiBatcher::fan(const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs,
@@ -145,18 +153,28 @@ void UiBatcher::fan(const std::vector<glm::vec2>& points, const std::vector<glm:
         min = glm::min(min, p);
         max = glm::max(max, p);
     }
-    Batch& batch = batchFor(texture ? Kind::Sprite : Kind::Plain, texture, min, max);
+    auto& out = batchFor(texture ? Kind::Sprite : Kind::Plain, texture, min, max);
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        batch.vertices.push_back({points[0], uvs[0], color});
-        batch.vertices.push_back({points[i], uvs[i], color});
-        batch.vertices.push_back({points[i + 1], uvs[i + 1], color});
+        out.push_back({points[0], uvs[0], color});
+        out.push_back({points[i], uvs[i], color});
+        out.push_back({points[i + 1], uvs[i + 1], color});
     }
+    added(3 * (points.size() - 2));
 }
 
 void UiBatcher::flush(glm::ivec2 viewport, GLuint atlas) {
-    upload_.clear();
-    for (std::size_t i = 0; i < used_; ++i)
-        upload_.insert(upload_.end(), batches_[i].vertices.begin(), batches_[i].vertices.end());
+    // Each batch's vertices side by side, in batch order.
+    GLsizei first = 0;
+    for (Batch& batch : batches_) {
+        batch.first = first;
+        first += batch.count;
+    }
+    upload_.resize(vertices_.size());
+    for (const Run& run : runs_) {
+        Batch& batch = batches_[run.batch];
+        std::copy_n(vertices_.begin() + run.first, run.count, upload_.begin() + batch.first);
+        batch.first += static_cast<GLsizei>(run.count);
+    }
     if (!upload_.empty() && viewport.x > 0 && viewport.y > 0) {
         glBindVertexArray(vao_.get());
         glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
@@ -164,10 +182,7 @@ void UiBatcher::flush(glm::ivec2 viewport, GLuint atlas) {
                      upload_.data(), GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
         const Program* used = nullptr;
-        GLsizei first = 0;
-        for (std::size_t i = 0; i < used_; ++i) {
-            const Batch& batch = batches_[i];
-            const auto count = static_cast<GLsizei>(batch.vertices.size());
+        for (const Batch& batch : batches_) {
             const Program& program = programs_[static_cast<std::size_t>(batch.kind)];
             if (&program != used) {
                 used = &program;
@@ -184,15 +199,17 @@ void UiBatcher::flush(glm::ivec2 viewport, GLuint atlas) {
             }
             if (batch.kind != Kind::Plain)
                 glBindTexture(GL_TEXTURE_2D, batch.kind == Kind::Glyph ? atlas : batch.texture);
-            glDrawArrays(GL_TRIANGLES, first, count);
-            first += count;
+            // first now stands at the batch's end
+            glDrawArrays(GL_TRIANGLES, batch.first - batch.count, batch.count);
         }
         glDisable(GL_SCISSOR_TEST);
         glBindTexture(GL_TEXTURE_2D, 0);
         glBindVertexArray(0);
         glUseProgram(0);
     }
-    used_ = 0;
+    vertices_.clear();
+    runs_.clear();
+    batches_.clear();
     clip_.reset();
 }
 

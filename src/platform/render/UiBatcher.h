@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
@@ -57,23 +58,31 @@ private:
         Kind kind;
         GLuint texture; // a sprite's; glyphs read the atlas given to flush()
         std::optional<Scissor> clip;
-        glm::vec2 min, max;           // the window pixels its quads cover, as one box
-        std::vector<Vertex> vertices; // cleared each frame, its room kept
+        glm::vec2 min, max; // the window pixels its quads cover, as one box
+        GLsizei count;      // vertices
+        GLsizei first;      // into the uploaded list, worked out at flush()
+    };
+    /// Vertices added one after another to one batch.
+    struct Run {
+        std::uint32_t batch, first, count;
     };
 
     UiBatcher(std::array<Program, kKinds> programs, gl::VertexArray vao, gl::Buffer vbo);
     void quad(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uv0, glm::vec2 uv1,
               const Color& color, Kind kind, GLuint sprite);
-    /// The batch a quad covering min..max goes to: the latest of its kind, sprite and clip that
-    /// nothing drawn later overlaps, else a new one.
-    Batch& batchFor(Kind kind, GLuint texture, glm::vec2 min, glm::vec2 max);
+    /// Opens the run a quad covering min..max adds its vertices to (with added() after): in the
+    /// latest batch of its kind, sprite and clip that nothing drawn later overlaps, else in a new
+    /// one.
+    std::vector<Vertex>& batchFor(Kind kind, GLuint texture, glm::vec2 min, glm::vec2 max);
+    void added(std::size_t vertices);
 
     std::array<Program, kKinds> programs_;
     gl::VertexArray vao_;
     gl::Buffer vbo_;
-    std::vector<Batch> batches_; // the first used_ are this frame's
-    std::size_t used_ = 0;
-    std::vector<Vertex> upload_;
+    std::vector<Vertex> vertices_; // in the order they came
+    std::vector<Run> runs_;
+    std::vector<Batch> batches_;
+    std::vector<Vertex> upload_; // batch by batch
     std::optional<Scissor> clip_;
 };
 
