@@ -8,125 +8,17 @@
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
-#include <string>
 
 namespace mh {
-namespace {
-
-// A copy's corner in the world, and its normal by the cofactors of the model's linear part:
-// the normal matrix up to a scale, with no inverse per vertex.
-const char* kCopyGlsl = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 4) in mat4 iModel;
-layout(location = 8) in vec4 iTint;
-uniform mat4 uViewProjection;
-
-vec3 copyNormal() {
-    mat3 m = mat3(iModel);
-    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    return cofactor * aNormal * sign(dot(m[0], cofactor[0]));
-}
-)";
-
-const std::string kVertexShader = std::string("#version 330 core\n") + kCopyGlsl + R"(
-layout(location = 3) in vec2 aUv;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-)" + WorldLighting::kVertexGlsl + R"(
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vNormal = copyNormal();
-    vColor = aColor * iTint;
-    vUv = aUv;
-    passWorldLight(world.xyz, vNormal);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const std::string kFragmentShader = std::string(R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-uniform vec4 uBaseColor;
-uniform bool uUseTexture;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-)") + WorldLighting::kGlsl + R"(
-
-void main() {
-    vec3 n = normalize(vNormal);
-    vec4 base = uBaseColor * vColor;
-    if (uUseTexture) base *= texture(uTexture, vUv);
-    fragColor = vec4(worldFog(worldLight(base.rgb, n)), 1.0);
-}
-)";
-
-// Copies a dozen pixels across: one colour per corner, so the driver carries three numbers to
-// each pixel instead of thirteen and a pixel costs nothing to shade.
-const std::string kDistantVertexShader = std::string("#version 330 core\n") + kCopyGlsl + R"(
-uniform vec4 uBaseColor;
-out vec3 vLit;
-)" + WorldLighting::kVertexLitGlsl + R"(
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vLit = worldLitAt((uBaseColor * aColor * iTint).rgb, world.xyz, normalize(copyNormal()));
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kDistantFragmentShader = R"(#version 330 core
-in vec3 vLit;
-out vec4 fragColor;
-void main() { fragColor = vec4(vLit, 1.0); }
-)";
-
-// Only depth, for the sun's shadow map.
-const char* kCasterVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in mat4 iModel;
-uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0); }
-)";
-
-const char* kCasterFragmentShader = R"(#version 330 core
-void main() {}
-)";
-
-} // namespace
 
 std::optional<InstancedMeshRenderer> InstancedMeshRenderer::create() {
-    auto near = ShaderProgram::build("meshes", kVertexShader.c_str(), kFragmentShader.c_str());
-    auto distant = ShaderProgram::build("distant meshes", kDistantVertexShader.c_str(),
-                                        kDistantFragmentShader);
-    auto casters = ShaderProgram::build("mesh shadows", kCasterVertexShader, kCasterFragmentShader);
-    if (!near || !distant || !casters) return std::nullopt;
-    return InstancedMeshRenderer(std::move(*near), std::move(*distant), std::move(*casters));
+    auto programs = MeshPrograms::create();
+    if (!programs) return std::nullopt;
+    return InstancedMeshRenderer(std::move(*programs));
 }
 
-InstancedMeshRenderer::LitProgram::LitProgram(ShaderProgram built) : program(std::move(built)) {
-    viewProjection = program.uniform("uViewProjection");
-    light = WorldLighting::Uniforms::of(program);
-    baseColor = program.uniform("uBaseColor");
-    useTexture = program.uniform("uUseTexture");
-    texture = program.uniform("uTexture");
-}
-
-InstancedMeshRenderer::InstancedMeshRenderer(ShaderProgram near, ShaderProgram distant,
-                                             ShaderProgram casters)
-    : near_(std::move(near)), distant_(std::move(distant)), casters_(std::move(casters)) {
-    casterViewProjection_ = casters_.uniform("uViewProjection");
-}
-
-void InstancedMeshRenderer::use(const LitProgram& lit, const SceneView& view,
-                                const glm::mat4& viewProjection) {
-    glUseProgram(lit.program.id());
-    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    view.lighting.apply(lit.light, view.eye);
-    glUniform1i(lit.texture, 0);
-}
+InstancedMeshRenderer::InstancedMeshRenderer(MeshPrograms programs)
+    : programs_(std::move(programs)) {}
 
 void InstancedMeshRenderer::upload(GpuMesh& gpu, const MeshData& mesh) {
     gpu.uploaded = true;
@@ -145,14 +37,14 @@ void InstancedMeshRenderer::upload(GpuMesh& gpu, const MeshData& mesh) {
     };
     attribute(0, 3, offsetof(V, position));
     attribute(1, 3, offsetof(V, normal));
-    attribute(2, 4, offsetof(V, color));
-    attribute(3, 2, offsetof(V, uv));
+    attribute(MeshPrograms::kColor, 4, offsetof(V, color));
+    attribute(MeshPrograms::kUv, 2, offsetof(V, uv));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     // The per-copy attributes read the shared instance buffer; draw() points them at a batch.
-    for (GLuint i = 4; i <= 8; ++i) {
+    for (GLuint i = MeshPrograms::kModel; i <= MeshPrograms::kTint; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribDivisor(i, 1);
     }
@@ -229,9 +121,9 @@ void InstancedMeshRenderer::bindBatch(const GpuMesh& gpu, const MeshBatchList::B
     const std::size_t base = batch.first * sizeof(I);
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(
-            4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(I),
+            MeshPrograms::kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(I),
             reinterpret_cast<const void*>(base + offsetof(I, model) + column * sizeof(glm::vec4)));
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(I),
+    glVertexAttribPointer(MeshPrograms::kTint, 4, GL_FLOAT, GL_FALSE, sizeof(I),
                           reinterpret_cast<const void*>(base + offsetof(I, tint)));
 }
 
@@ -255,8 +147,7 @@ void InstancedMeshRenderer::drawCasters(const SceneView& view,
     batches_.build(view.instances, library, ViewFrustum::fromViewProjection(lightViewProjection),
                    limits);
     if (!uploadInstances(sunInstances_)) return;
-    glUseProgram(casters_.id());
-    glUniformMatrix4fv(casterViewProjection_, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    programs_.useCasters(lightViewProjection);
     for (const MeshBatchList::Batch& batch : batches_.batches()) {
         const MeshData* mesh = library.mesh(batch.mesh);
         if (!mesh) continue;
@@ -284,8 +175,8 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
                    limits);
     if (!uploadInstances(cameraInstances_)) return;
 
-    const LitProgram* lit = &near_;
-    use(*lit, view, viewProjection);
+    const MeshPrograms::Lit* lit = &programs_.near();
+    programs_.use(*lit, view, viewProjection);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -298,9 +189,11 @@ void InstancedMeshRenderer::draw(const SceneView& view) {
         const MeshData* mesh = library.mesh(batch.mesh);
         if (!mesh) continue;
         GpuMesh& gpu = gpuMesh(batch.mesh, *mesh);
-        if (const LitProgram* wanted = batch.distant ? &distant_ : &near_; wanted != lit) {
+        if (const MeshPrograms::Lit* wanted =
+                batch.distant ? &programs_.distant() : &programs_.near();
+            wanted != lit) {
             lit = wanted;
-            use(*lit, view, viewProjection);
+            programs_.use(*lit, view, viewProjection);
         }
         // Outward faces turn clockwise on screen under the left-handed view.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);

@@ -2,8 +2,7 @@
 
 #include "platform/render/GlResources.h"
 #include "platform/render/MeshBatchList.h"
-#include "platform/render/ShaderProgram.h"
-#include "platform/render/WorldLighting.h"
+#include "platform/render/MeshPrograms.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +34,8 @@ public:
     /// into the bound shadow map.
     void drawCasters(const SceneView& view, const glm::mat4& lightViewProjection);
     const MeshDrawStats& stats() const { return stats_; }
+    /// The programs it draws with, which the lone solids share.
+    const MeshPrograms& programs() const { return programs_; }
 
 private:
     struct GpuPart {
@@ -50,16 +51,8 @@ private:
         std::vector<gl::Texture> textures;
         std::vector<GpuPart> parts;
     };
-    /// A lit program and where it keeps its uniforms (-1 for those it lacks).
-    struct LitProgram {
-        explicit LitProgram(ShaderProgram built);
-        ShaderProgram program;
-        GLint viewProjection, baseColor, useTexture, texture;
-        WorldLighting::Uniforms light;
-    };
+    explicit InstancedMeshRenderer(MeshPrograms programs);
 
-    InstancedMeshRenderer(ShaderProgram near, ShaderProgram distant, ShaderProgram casters);
-    void use(const LitProgram& lit, const SceneView& view, const glm::mat4& viewProjection);
     /// Copies for one pass. Each pass has a buffer of its own, so filling the camera's does not
     /// wait for the GPU to finish drawing the sun's.
     struct InstanceBuffer {
@@ -75,10 +68,7 @@ private:
     GpuMesh& gpuMesh(int id, const MeshData& mesh);
     void upload(GpuMesh& gpu, const MeshData& mesh);
 
-    LitProgram near_;    // lit per pixel
-    LitProgram distant_; // lit per corner, for copies a dozen pixels across
-    ShaderProgram casters_;
-    GLint casterViewProjection_ = -1;
+    MeshPrograms programs_;
     InstanceBuffer cameraInstances_, sunInstances_;
     std::vector<GpuMesh> meshes_;
     int libraryGeneration_ = -1;

@@ -145,7 +145,7 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
         // ones blend over all.
         meshes_->draw(*view);
         world_->drawGround(*view);
-        scene_->draw(*view);
+        scene_->draw(*view, meshes_->programs());
         world_->drawAfter(*view);
     }
 

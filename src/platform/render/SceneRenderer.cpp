@@ -5,49 +5,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <string>
 
 namespace mh {
-namespace {
 
-const std::string kVertexShader = std::string(R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-)") + WorldLighting::kVertexGlsl + R"(
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    passWorldLight(vWorld, vNormal);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const std::string kFragmentShader = std::string(R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-uniform vec4 uColor;
-out vec4 fragColor;
-)") + WorldLighting::kGlsl + R"(
-
-void main() {
-    vec3 n = normalize(vNormal);
-    fragColor = vec4(worldFog(worldLight(uColor.rgb, n)), uColor.a);
-}
-)";
-
-} // namespace
-
-std::optional<SceneRenderer> SceneRenderer::create() {
-    auto program = ShaderProgram::build("scene", kVertexShader.c_str(), kFragmentShader.c_str());
-    if (!program) return std::nullopt;
+SceneRenderer SceneRenderer::create() {
     std::array<Solid, 4> solids;
     const MeshShape::Kind kinds[] = {MeshShape::Kind::Box, MeshShape::Kind::Sphere,
                                      MeshShape::Kind::Cylinder, MeshShape::Kind::Cone};
@@ -72,23 +34,21 @@ std::optional<SceneRenderer> SceneRenderer::create() {
                               reinterpret_cast<const void*>(offsetof(V, normal)));
     }
     glBindVertexArray(0);
-    return SceneRenderer(std::move(*program), std::move(solids));
+    return SceneRenderer(std::move(solids));
 }
 
-SceneRenderer::SceneRenderer(ShaderProgram program, std::array<Solid, 4> solids)
-    : program_(std::move(program)), solids_(std::move(solids)) {
-    u_.model = program_.uniform("uModel");
-    u_.viewProjection = program_.uniform("uViewProjection");
-    u_.normalMatrix = program_.uniform("uNormalMatrix");
-    u_.color = program_.uniform("uColor");
-    u_.light = WorldLighting::Uniforms::of(program_);
-}
+SceneRenderer::SceneRenderer(std::array<Solid, 4> solids) : solids_(std::move(solids)) {}
 
-void SceneRenderer::draw(const SceneView& view) {
-    glUseProgram(program_.id());
-    glm::mat4 viewProjection = view.projection * view.view;
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    view.lighting.apply(u_.light, view.eye);
+void SceneRenderer::draw(const SceneView& view, const MeshPrograms& programs) {
+    const glm::mat4 viewProjection = view.projection * view.view;
+    // The file meshes' program, with one constant copy per solid: white corners, no picture,
+    // the solid's colour as the copy's tint.
+    const MeshPrograms::Lit& lit = programs.near();
+    programs.use(lit, view, viewProjection);
+    glUniform4f(lit.baseColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    glUniform1i(lit.useTexture, 0);
+    glVertexAttrib4f(MeshPrograms::kColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib2f(MeshPrograms::kUv, 0.0f, 0.0f);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -143,12 +103,14 @@ void SceneRenderer::draw(const SceneView& view) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::drawCasters(const SceneView& view, GLint modelUniform) const {
+void SceneRenderer::drawCasters(const SceneView& view, const MeshPrograms& programs,
+                                const glm::mat4& lightViewProjection) const {
+    programs.useCasters(lightViewProjection);
     for (const auto& mesh : view.meshes) {
         auto index = static_cast<std::size_t>(mesh.kind);
         // See-through solids (effects, glass) cast no shadow.
         if (mesh.color.a < 1.0f || index >= solids_.size()) continue;
-        glUniformMatrix4fv(modelUniform, 1, GL_FALSE, glm::value_ptr(mesh.model));
+        MeshPrograms::setCopy(mesh.model, glm::vec4(1.0f));
         glBindVertexArray(solids_[index].vao.get());
         glDrawArrays(GL_TRIANGLES, 0, solids_[index].count);
     }
@@ -165,14 +127,7 @@ void SceneRenderer::drawMesh(const SceneView::Mesh& mesh) {
     // them back.
     const GLenum frontFace = det > 0.0f ? GL_CW : GL_CCW;
     if (frontFace != bound_.frontFace) glFrontFace(bound_.frontFace = frontFace);
-    glm::mat3 normalMatrix = glm::inverseTranspose(linear);
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(mesh.model));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    if (!bound_.hasColor || mesh.color != bound_.color) {
-        glUniform4fv(u_.color, 1, glm::value_ptr(mesh.color));
-        bound_.color = mesh.color;
-        bound_.hasColor = true;
-    }
+    MeshPrograms::setCopy(mesh.model, mesh.color);
     const Solid& solid = solids_[index];
     if (solid.vao.get() != bound_.vao) glBindVertexArray(bound_.vao = solid.vao.get());
     glDrawArrays(GL_TRIANGLES, 0, solid.count);

@@ -6,31 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace mh {
-namespace {
-
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
-)";
-
-const char* kFragmentShader = R"(#version 330 core
-void main() {}
-)";
-
-} // namespace
-
-std::optional<ShadowMap> ShadowMap::create() {
-    auto program = ShaderProgram::build("shadow casters", kVertexShader, kFragmentShader);
-    if (!program) return std::nullopt;
-    return ShadowMap(std::move(*program));
-}
-
-ShadowMap::ShadowMap(ShaderProgram program) : program_(std::move(program)) {
-    model_ = program_.uniform("uModel");
-    viewProjection_ = program_.uniform("uViewProjection");
-}
 
 void ShadowMap::makeTarget(int size) {
     size_ = size;
@@ -98,14 +73,11 @@ glm::mat4 ShadowMap::begin(const glm::mat4& view, const glm::mat4& projection,
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &viewProjection[0][0]);
     return viewProjection;
 }
 
 void ShadowMap::end(int windowWidth, int windowHeight) {
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glUseProgram(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
 }

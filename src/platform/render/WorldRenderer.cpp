@@ -16,16 +16,12 @@ std::optional<WorldRenderer> WorldRenderer::create(const TerrainTextures& pictur
     auto sky = SkyRenderer::create();
     auto ground = TerrainRenderer::create(pictures);
     auto water = WaterRenderer::create(pictures);
-    auto shadows = ShadowMap::create();
-    if (!sky || !ground || !water || !shadows) return std::nullopt; // the errors are logged
-    return WorldRenderer(std::move(*sky), std::move(*ground), std::move(*water),
-                         std::move(*shadows));
+    if (!sky || !ground || !water) return std::nullopt; // the errors are logged
+    return WorldRenderer(std::move(*sky), std::move(*ground), std::move(*water));
 }
 
-WorldRenderer::WorldRenderer(SkyRenderer sky, TerrainRenderer ground, WaterRenderer water,
-                             ShadowMap shadows)
-    : sky_(std::move(sky)), ground_(std::move(ground)), water_(std::move(water)),
-      shadows_(std::move(shadows)) {}
+WorldRenderer::WorldRenderer(SkyRenderer sky, TerrainRenderer ground, WaterRenderer water)
+    : sky_(std::move(sky)), ground_(std::move(ground)), water_(std::move(water)) {}
 
 void WorldRenderer::prepare(SceneView& view, const SceneRenderer& solids,
                             InstancedMeshRenderer& meshes, glm::ivec2 windowSize) {
@@ -46,7 +42,7 @@ void WorldRenderer::prepare(SceneView& view, const SceneRenderer& solids,
     if (const int size = settings.shadowMapSize(); size > 0) {
         view.lighting.shadowMatrix =
             shadows_.begin(view.view, view.projection, view.lighting.toSun, size);
-        solids.drawCasters(view, shadows_.modelUniform());
+        solids.drawCasters(view, meshes.programs(), view.lighting.shadowMatrix);
         meshes.drawCasters(view, view.lighting.shadowMatrix);
         shadows_.end(windowSize.x, windowSize.y);
         view.lighting.shadowTexture = shadows_.texture();

@@ -35,7 +35,7 @@ public:
     void drawAfter(const SceneView& view);
 
 private:
-    WorldRenderer(SkyRenderer sky, TerrainRenderer ground, WaterRenderer water, ShadowMap shadows);
+    WorldRenderer(SkyRenderer sky, TerrainRenderer ground, WaterRenderer water);
 
     SkyRenderer sky_;
     TerrainRenderer ground_;
