@@ -1,25 +1,50 @@
 #include "platform/render/Font.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <stb_truetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mh {
 
+/// The file mapped read-only, which stb reads in place: only the pages it touches take memory,
+/// and those can be handed back (see releaseReadPages).
 struct Font::Face {
-    std::vector<unsigned char> data; // stb reads the face in place: it must outlive `info`
+    unsigned char* data = nullptr;
+    std::size_t size = 0;
     stbtt_fontinfo info{};
+
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        if (data) munmap(data, size);
+    }
 };
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
     auto face = std::make_unique<Face>();
-    face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (face->data.size() < 12) return nullptr;
-    int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) return nullptr;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 12) {
+        void* mapped = mmap(nullptr, std::size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            face->data = static_cast<unsigned char*>(mapped);
+            face->size = std::size_t(status.st_size);
+        }
+    }
+    close(fd);
+    if (!face->data) return nullptr;
+    int offset = stbtt_GetFontOffsetForIndex(face->data, 0);
+    if (offset < 0 || !stbtt_InitFont(&face->info, face->data, offset)) return nullptr;
     return std::unique_ptr<Font>(new Font(std::move(face)));
+}
+
+void Font::releaseReadPages() const {
+    // The kernel reads a page in again when it is next touched, from its cache of the file.
+    madvise(face_->data, face_->size, MADV_DONTNEED);
 }
 
 Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {

@@ -38,6 +38,10 @@ public:
     /// glyphs without an outline (spaces).
     GlyphSdf distanceField(char32_t c, float pixelsPerEm, int padding) const;
 
+    /// Hands back the memory of the file's pages read so far: once the atlas is baked, its
+    /// outlines are not read again, and layout reads the few pages of metrics it needs anew.
+    void releaseReadPages() const;
+
 private:
     struct Face;
     explicit Font(std::unique_ptr<Face> face);

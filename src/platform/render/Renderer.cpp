@@ -119,6 +119,8 @@ void Renderer::takeAtlas() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.width(), atlas_.height(), 0, GL_RED,
                  GL_UNSIGNED_BYTE, atlas_.pixels().data());
     atlas_.releasePixels();
+    font_->releaseReadPages();
+    if (displayFont_) displayFont_->releaseReadPages();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

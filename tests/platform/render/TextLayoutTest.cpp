@@ -159,6 +159,13 @@ TEST(TextLayoutWithFont, RealFaceMeasuresProportionallyAndWrapsWithinTheRect) {
     for (float w : layout.lineWidths)
         EXPECT_LE(w, 300.01f);
     EXPECT_FALSE(Font::load("/nonexistent/font.ttf"));
+    EXPECT_FALSE(Font::load("/tmp"));      // a folder, not a file
+    EXPECT_FALSE(Font::load("/dev/null")); // too short to be a font
+
+    // Once its pages are handed back the face still measures the same, read in again.
+    const float before = TextLayout::measure(*font, U"Mudhaul", 40.0f);
+    font->releaseReadPages();
+    EXPECT_EQ(TextLayout::measure(*font, U"Mudhaul", 40.0f), before);
 }
 
 } // namespace
