@@ -45,10 +45,10 @@ public:
         /// Copies further than their radius times these draw their mesh's cheaper versions
         /// (MeshLibrary::Detail), where the faces left out are hardly seen: the middle one
         /// under about thirty pixels of radius, the far one under twelve, the tiny one under
-        /// five.
+        /// six.
         float middleFactor = 22.0f;
         float farFactor = 50.0f;
-        float tinyFactor = 115.0f;
+        float tinyFactor = 100.0f;
         /// Copies of untextured meshes further than their radius times this are lit per vertex
         /// and batched apart, after the rest: the same twelve pixels.
         float distantFactor = 50.0f;
