@@ -141,8 +141,11 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (view) world_->prepare(*view, *scene_, *meshes_, size);
+    // The UI is laid out while the sun's map is rasterised: the first draw that reads the map
+    // waits for it.
+    collectUi(engine, size);
     if (view) {
-        world_->prepare(*view, *scene_, *meshes_, size);
         // Near things first, so what they hide is not shaded; the solids last, whose see-through
         // ones blend over all.
         meshes_->draw(*view);
@@ -156,6 +159,13 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ui_.flush(size, atlasTexture_.get());
+    glDisable(GL_BLEND);
+    texts_.endFrame();
+}
+
+void Renderer::collectUi(const Engine& engine, glm::ivec2 size) {
+    FrameProfiler::Scope ui(FrameProfiler::Section::Ui);
     const glm::vec2 window(size);
     const CanvasFit canvas = CanvasFit::fit(window);
     minimap_.draw(engine, canvas, ui_);
@@ -164,9 +174,6 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     const CanvasFit pixels = CanvasFit::pixels(window.y);
     for (const auto& item : buildLabelDrawList(Gui::labels(), window.y))
         addItem(item, pixels, size.y);
-    ui_.flush(size, atlasTexture_.get());
-    glDisable(GL_BLEND);
-    texts_.endFrame();
 }
 
 void Renderer::addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight) {

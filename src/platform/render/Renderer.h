@@ -70,6 +70,8 @@ private:
                    bool fontsInBackground);
     /// Takes the baked atlas over and uploads it.
     void takeAtlas();
+    /// Lays the frame's canvases, labels and minimap out into the UI batcher, drawn later.
+    void collectUi(const Engine& engine, glm::ivec2 size);
     void addItem(const UiDrawItem& item, const CanvasFit& fit, int windowHeight);
 
     // The 3D view's parts, built after the UI; a part whose shader fails stays empty (logged).
