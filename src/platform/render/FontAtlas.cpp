@@ -41,7 +41,7 @@ FontAtlas FontAtlas::bake(const std::vector<const Font*>& faces) {
                      [](auto* a, auto* b) { return a->sdf.height > b->sdf.height; });
     constexpr int kGap = 1;
     std::vector<glm::ivec2> placed(pending.size());
-    int x = kGap, y = kGap, shelf = 0;
+    int x = kSolid + kGap, y = kGap, shelf = kSolid;
     for (auto* p : order) {
         if (p->sdf.width == 0) continue;
         if (x + p->sdf.width + kGap > kWidth) {
@@ -59,6 +59,8 @@ FontAtlas FontAtlas::bake(const std::vector<const Font*>& faces) {
     atlas.width_ = kWidth;
     atlas.height_ = std::max(1, y + shelf + kGap);
     atlas.pixels_.assign(static_cast<std::size_t>(atlas.width_) * atlas.height_, 0);
+    for (int row = 0; row < kSolid; ++row)
+        std::fill_n(atlas.pixels_.begin() + row * atlas.width_, kSolid, 255);
     const glm::vec2 texel(1.0f / static_cast<float>(atlas.width_),
                           1.0f / static_cast<float>(atlas.height_));
     for (std::size_t i = 0; i < pending.size(); ++i) {

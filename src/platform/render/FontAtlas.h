@@ -27,6 +27,8 @@ public:
     static constexpr float kPixelsPerEm = 48.0f;
     static constexpr int kPadding = 6;
     static constexpr int kWidth = 2048;
+    /// Texels a side of the fully inside block in the top-left corner, where plain UI quads read.
+    static constexpr int kSolid = 2;
 
     /// Bakes the faces in order: face i of find() is faces[i].
     static FontAtlas bake(const std::vector<const Font*>& faces);

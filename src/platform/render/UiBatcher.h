@@ -4,7 +4,6 @@
 #include "platform/render/ShaderProgram.h"
 #include "platform/ui/Color.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -15,7 +14,8 @@
 namespace mh {
 
 /// Collects the frame's UI quads in window pixels and draws them in paint order, in as few calls
-/// as changes of kind (plain, sprite, text), sprite and clip allow.
+/// as changes of picture and clip allow. Plain rectangles and text both read the glyph atlas (a
+/// plain one its solid corner, see FontAtlas::kSolid), so panels and their labels share draws.
 class UiBatcher {
 public:
     /// A GL scissor box: x, y from the bottom left of the viewport, width, height.
@@ -38,25 +38,19 @@ public:
     void glyph(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uvTopLeft,
                glm::vec2 uvBottomRight, const Color& color);
 
-    /// Draws everything collected over a viewport of that size, then forgets it.
+    /// Draws everything collected over a viewport of that size, then forgets it. Until the atlas
+    /// is baked (0), plain rectangles read a white texel of the batcher's own.
     void flush(glm::ivec2 viewport, GLuint atlas);
 
 private:
-    enum class Kind { Plain, Sprite, Glyph };
-    static constexpr std::size_t kKinds = 3;
-    struct Program {
-        explicit Program(ShaderProgram built);
-        ShaderProgram program;
-        GLint viewport;
-    };
     struct Vertex {
         glm::vec2 position;
         glm::vec2 uv;
         Color color;
+        float fromAtlas; // 1: the atlas's distance (text, or a plain quad); 0: a sprite's colour
     };
     struct Batch {
-        Kind kind;
-        GLuint texture; // a sprite's; glyphs read the atlas given to flush()
+        GLuint texture; // a sprite's, or 0 for the atlas given to flush()
         std::optional<Scissor> clip;
         glm::vec2 min, max; // the window pixels its quads cover, as one box
         GLsizei count;      // vertices
@@ -67,18 +61,19 @@ private:
         std::uint32_t batch, first, count;
     };
 
-    UiBatcher(std::array<Program, kKinds> programs, gl::VertexArray vao, gl::Buffer vbo);
+    UiBatcher(ShaderProgram program, gl::VertexArray vao, gl::Buffer vbo, gl::Texture white);
     void quad(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uv0, glm::vec2 uv1,
-              const Color& color, Kind kind, GLuint sprite);
+              const Color& color, GLuint sprite);
     /// Opens the run a quad covering min..max adds its vertices to (with added() after): in the
-    /// latest batch of its kind, sprite and clip that nothing drawn later overlaps, else in a new
-    /// one.
-    std::vector<Vertex>& batchFor(Kind kind, GLuint texture, glm::vec2 min, glm::vec2 max);
+    /// latest batch of its picture and clip that nothing drawn later overlaps, else in a new one.
+    std::vector<Vertex>& batchFor(GLuint texture, glm::vec2 min, glm::vec2 max);
     void added(std::size_t vertices);
 
-    std::array<Program, kKinds> programs_;
+    ShaderProgram program_;
+    GLint viewport_;
     gl::VertexArray vao_;
     gl::Buffer vbo_;
+    gl::Texture white_;
     std::vector<Vertex> vertices_; // in the order they came
     std::vector<Run> runs_;
     std::vector<Batch> batches_;
