@@ -46,6 +46,18 @@ TEST(FontAtlas, BakesEveryGlyphOnceInsideTheTextureWithItsOutline) {
     EXPECT_GT(at(centre), 128);
     EXPECT_LT(at(i->uvMin * glm::vec2(atlas.width(), atlas.height())), 128);
 
+    // Plain UI quads read the solid corner: full, and no glyph laid over it.
+    for (int row = 0; row < FontAtlas::kSolid; ++row)
+        for (int column = 0; column < FontAtlas::kSolid; ++column)
+            EXPECT_EQ(at(glm::vec2(column, row)), 255);
+    const glm::vec2 corner =
+        glm::vec2(FontAtlas::kSolid) / glm::vec2(atlas.width(), atlas.height());
+    for (char32_t c : FontAtlas::codepoints()) {
+        const AtlasGlyph* g = atlas.find(0, c);
+        if (g && g->boxMax.x > g->boxMin.x)
+            EXPECT_FALSE(g->uvMin.x < corner.x && g->uvMin.y < corner.y) << unsigned(c);
+    }
+
     // Once the GPU holds them the pixels are given back, not merely emptied; the glyphs stay.
     atlas.releasePixels();
     EXPECT_EQ(atlas.pixels().capacity(), 0u);
