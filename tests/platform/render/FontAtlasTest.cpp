@@ -54,8 +54,9 @@ TEST(FontAtlas, BakesEveryGlyphOnceInsideTheTextureWithItsOutline) {
         glm::vec2(FontAtlas::kSolid) / glm::vec2(atlas.width(), atlas.height());
     for (char32_t c : FontAtlas::codepoints()) {
         const AtlasGlyph* g = atlas.find(0, c);
-        if (g && g->boxMax.x > g->boxMin.x)
+        if (g && g->boxMax.x > g->boxMin.x) {
             EXPECT_FALSE(g->uvMin.x < corner.x && g->uvMin.y < corner.y) << unsigned(c);
+        }
     }
 
     // Once the GPU holds them the pixels are given back, not merely emptied; the glyphs stay.
