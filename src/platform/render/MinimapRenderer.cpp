@@ -68,7 +68,9 @@ void MinimapRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     picture_ = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, picture_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+    // Sixteen bits a texel: the picture is opaque, and a few pixels across on screen its
+    // shading bands no finer than the disc shows.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, picture.width, picture.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, picture.rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
