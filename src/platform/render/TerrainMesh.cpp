@@ -62,7 +62,7 @@ std::vector<std::uint16_t> levelIndices(int level, unsigned skirts) {
 }
 
 /// A chunk's heights, kSide by kSide, row by row along z; past the map's far edges the edge's.
-using ChunkHeights = std::array<float, std::size_t(kSide * kSide)>;
+using ChunkHeights = std::array<float, std::size_t(kSide* kSide)>;
 
 /// Height at grid point (x, z) on the triangles between a chunk's samples, split as drawn.
 float heightOn(const ChunkHeights& h, float x, float z, int cellsX, int cellsZ) {

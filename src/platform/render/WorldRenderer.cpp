@@ -54,8 +54,8 @@ void WorldRenderer::drawGround(const SceneView& view) {
     const glm::mat4 viewProjection = view.projection * view.view;
     const float pixelsAtOneMetre = 0.5f * float(viewportHeight_) * view.projection[1][1];
     ground_.draw(map_, terrain_->wear(), viewProjection, view.eye,
-                 std::min(GraphicsSettings::current().drawDistance, view.farClip),
-                 pixelsAtOneMetre, view.lighting);
+                 std::min(GraphicsSettings::current().drawDistance, view.farClip), pixelsAtOneMetre,
+                 view.lighting);
     sky_.draw(viewProjection, view.eye, view.lighting);
 }
 

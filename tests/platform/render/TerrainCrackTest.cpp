@@ -73,8 +73,11 @@ TEST_F(TerrainCrackTest, NoSkyShowsBetweenChunksAtDifferentLevels) {
     const struct {
         glm::vec3 eye;
         float yaw;
-    } views[] = {{{0, 60, -130}, 0},   {{-40, 25, -90}, 0},  {{0, 60, 130}, 180},
-                 {{-130, 50, 0}, 90}, {{130, 50, 0}, -90}};
+    } views[] = {{{0, 60, -130}, 0},
+                 {{-40, 25, -90}, 0},
+                 {{0, 60, 130}, 180},
+                 {{-130, 50, 0}, 90},
+                 {{130, 50, 0}, -90}};
     for (const auto& v : views)
         EXPECT_EQ(skyPixels(v.eye, v.yaw), 0) << v.eye.x << ", " << v.eye.y << ", " << v.eye.z;
 }

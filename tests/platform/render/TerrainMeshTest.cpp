@@ -111,8 +111,8 @@ TEST(TerrainMeshTest, EveryLevelStaysInsideItsChunkAndHangsASkirt) {
         int chunk, edge, neighbour;
     };
     const int row = mesh.chunksX, last = int(mesh.chunks.size()) - 1;
-    const Across across[] = {{0, 0, -1},         {0, 1, row},     {0, 2, -1},
-                             {0, 3, 1},          {last, 0, last - row}, {last, 1, -1},
+    const Across across[] = {{0, 0, -1},          {0, 1, row},           {0, 2, -1},
+                             {0, 3, 1},           {last, 0, last - row}, {last, 1, -1},
                              {last, 2, last - 1}, {last, 3, -1}};
     for (const Across& a : across)
         EXPECT_EQ(mesh.edgeNeighbour(a.chunk, a.edge), a.neighbour) << a.chunk << " " << a.edge;
@@ -142,7 +142,7 @@ TEST(TerrainMeshTest, TrianglesFaceUpAndSkirtsOutSoBackFacesCanBeCulled) {
             for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
                 const glm::vec3 a = at(i), b = at(i + 1), c = at(i + 2);
                 const glm::vec3 n = glm::cross(b - a, c - a); // the way a mesh's outside turns
-                if (glm::length(n) < 1e-6f) continue; // slivers past the map's edge
+                if (glm::length(n) < 1e-6f) continue;         // slivers past the map's edge
                 const bool skirt = list[i] >= TerrainMesh::kGridVertices ||
                                    list[i + 1] >= TerrainMesh::kGridVertices ||
                                    list[i + 2] >= TerrainMesh::kGridVertices;
@@ -200,8 +200,13 @@ TEST(TerrainMeshTest, SmoothGroundGoesCoarseCloseByAndRoughGroundFollowsDistance
     const struct {
         float distance;
         int level;
-    } bands[] = {{0.0f, 0}, {near - 1.0f, 0}, {near + 1.0f, 1}, {2.0f * near + 1.0f, 2},
-                 {4.0f * near + 1.0f, 3}, {8.0f * near + 1.0f, 4}, {1e6f, 4}};
+    } bands[] = {{0.0f, 0},
+                 {near - 1.0f, 0},
+                 {near + 1.0f, 1},
+                 {2.0f * near + 1.0f, 2},
+                 {4.0f * near + 1.0f, 3},
+                 {8.0f * near + 1.0f, 4},
+                 {1e6f, 4}};
     for (const auto& chunk : rough.chunks)
         for (const auto& band : bands) {
             EXPECT_EQ(rough.levelFor(chunk, band.distance, kPixelsAtOneMetre), band.level)
@@ -212,9 +217,8 @@ TEST(TerrainMeshTest, SmoothGroundGoesCoarseCloseByAndRoughGroundFollowsDistance
         }
     // Gentle waves a few centimetres high: coarser than distance asks for where the gap is under
     // kErrorPixels, never finer, and coarser with distance.
-    const TerrainMap waves = mapOf([](int x, int z) {
-        return 0.05f * std::sin(float(x) * 0.9f) * std::cos(float(z) * 0.7f);
-    });
+    const TerrainMap waves = mapOf(
+        [](int x, int z) { return 0.05f * std::sin(float(x) * 0.9f) * std::cos(float(z) * 0.7f); });
     const TerrainMesh mesh = TerrainMesh::build(waves);
     const TerrainMesh::Chunk& chunk = mesh.chunks[0];
     int previous = 0;
@@ -239,9 +243,8 @@ TEST(TerrainMeshTest, SmoothGroundGoesCoarseCloseByAndRoughGroundFollowsDistance
 TEST(TerrainMeshTest, NeighboursAtAnyTwoLevelsLeaveNoGapTheirSkirtsDoNotClose) {
     // Rough ground, and a steep ridge across the chunks' edges: the widest gaps coarse levels make.
     const TerrainMap rough = hills();
-    const TerrainMap ridge = mapOf([](int x, int z) {
-        return (x + z) % 7 == 0 ? 25.0f : 0.5f * float(z);
-    });
+    const TerrainMap ridge =
+        mapOf([](int x, int z) { return (x + z) % 7 == 0 ? 25.0f : 0.5f * float(z); });
     for (const TerrainMap* map : {&rough, &ridge}) {
         const TerrainMesh mesh = TerrainMesh::build(*map);
         const auto vertices = allVertices(mesh, *map);
