@@ -8,11 +8,12 @@ namespace mh {
 namespace {
 
 constexpr int kSide = TerrainMesh::kChunkCells + 1;
-static_assert(sizeof(TerrainMesh::Vertex) == 8);
+static_assert(sizeof(TerrainMesh::Vertex) == 6);
 
-std::array<std::int8_t, 4> packNormal(glm::vec3 n) {
+/// The ground's normal always points up: its across parts are kept, its height follows from them.
+std::array<std::int8_t, 2> packNormal(glm::vec3 n) {
     auto b = [](float v) { return std::int8_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f)); };
-    return {b(n.x), b(n.y), b(n.z), 0};
+    return {b(n.x), b(n.z)};
 }
 
 /// Skirt vertex k of edge e (0: z = 0, 1: z = far, 2: x = 0, 3: x = far) as grid coordinates.

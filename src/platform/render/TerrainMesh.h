@@ -39,7 +39,7 @@ struct TerrainMesh {
     struct Vertex {
         std::array<std::uint8_t, 2> cell;  // sample (x, z) within the chunk, 0..kChunkCells
         std::int16_t height;               // heightBase + (height + 32768) * heightStep metres
-        std::array<std::int8_t, 4> normal; // unit normal as signed bytes, w unused
+        std::array<std::int8_t, 2> normal; // the unit normal's x and z as signed bytes; y > 0
     };
     struct Chunk {
         int firstVertex;

@@ -27,7 +27,7 @@ const std::string kTileGlsl = "const float kTile = " + std::to_string(kTile) +
 // one set of uniforms and all of them go to the driver in one call.
 const std::string kVertexShader = std::string(R"(#version 330 core
 layout(location = 0) in vec2 aCell;
-layout(location = 1) in vec4 aNormal;
+layout(location = 1) in vec2 aNormal; // x, z; the ground's normal points up
 layout(location = 2) in float aHeight;
 uniform mat4 uViewProjection;
 uniform vec2 uMapOrigin;
@@ -53,7 +53,7 @@ void main() {
                       uMapOrigin.y + cell.y * uSpacing.y);
     vGround = world.xz;
     // The ground bends gently between corners: its light per corner is as good as per pixel.
-    vec3 n = normalize(aNormal.xyz);
+    vec3 n = normalize(vec3(aNormal.x, sqrt(max(1.0 - dot(aNormal, aNormal), 0.0)), aNormal.y));
     vFacingUp = vec2(max(dot(n, uToSun), 0.0), n.y);
     // The broad light-and-dark changes over tens of metres: a corner's value is as good as a
     // pixel's, and a picture fewer for every pixel.
@@ -189,7 +189,7 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     glVertexAttribPointer(2, 1, GL_SHORT, GL_FALSE, sizeof(V),
                           reinterpret_cast<const void*>(offsetof(V, height)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(V),
+    glVertexAttribPointer(1, 2, GL_BYTE, GL_TRUE, sizeof(V),
                           reinterpret_cast<const void*>(offsetof(V, normal)));
     std::vector<std::uint16_t> all;
     for (std::size_t l = 0; l < mesh_.indexLists.size(); ++l) {
