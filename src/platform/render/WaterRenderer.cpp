@@ -3,12 +3,18 @@
 #include "platform/render/TerrainTextures.h"
 #include "platform/terrain/TerrainMap.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 #include <vector>
 
 namespace mh {
 namespace {
+
+// Metres of depth (and of height above the water) the depth picture holds.
+constexpr float kDepthRange = 2.54f;
 
 const std::string kVertexShader = std::string(R"(#version 330 core
 uniform mat4 uViewProjection;
@@ -33,20 +39,26 @@ uniform sampler2D uDepths;
 uniform sampler2D uRipples;
 uniform float uSeconds;
 out vec4 fragColor;
+const float kDepthRange = )" + std::to_string(kDepthRange) +
+                                                R"(;
 )") + WorldLighting::kGlsl + R"(
 void main() {
-    float depth = texture(uDepths, (vWorld.xz - uMapOrigin) / uMapSize).r;
+    float depth = texture(uDepths, (vWorld.xz - uMapOrigin) / uMapSize).r * kDepthRange;
     if (depth <= 0.0) discard;
     vec2 p = vWorld.xz;
     vec3 a = texture(uRipples, p / 9.0 + vec2(uSeconds * 0.021, uSeconds * 0.013)).xyz * 2.0 - 1.0;
     vec3 b = texture(uRipples, p / 5.3 - vec2(uSeconds * 0.017, -uSeconds * 0.027)).xyz * 2.0 - 1.0;
     vec3 n = normalize(vec3(a.x + b.x, 6.0, a.y + b.y));
     vec3 toEye = normalize(uEye - vWorld);
-    float fresnel = 0.08 + 0.92 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+    // Powers by squaring: the software rasteriser makes each pow() a log and an exp.
+    float f = 1.0 - max(dot(n, toEye), 0.0), f2 = f * f;
+    float fresnel = 0.08 + 0.92 * f2 * f2 * f;
     vec3 shallow = vec3(0.22, 0.36, 0.33), deep = vec3(0.05, 0.16, 0.22);
     vec3 body = worldLight(mix(shallow, deep, clamp(depth / 2.5, 0.0, 1.0)), vec3(0, 1, 0));
     vec3 sky = mix(uHorizonColor, uSkyColor, 0.5);
-    float glint = pow(max(dot(reflect(-uToSun, n), toEye), 0.0), 120.0) * sunShadow();
+    float g = max(dot(reflect(-uToSun, n), toEye), 0.0), g2 = g * g, g4 = g2 * g2, g8 = g4 * g4;
+    float g16 = g8 * g8, g32 = g16 * g16, g64 = g32 * g32;
+    float glint = g64 * g32 * g16 * g8 * sunShadow();
     vec3 colour = mix(body, sky, fresnel) + uSunColor * glint * 1.5;
     float alpha = clamp(0.35 + depth * 0.5, 0.0, 0.92);
     alpha = max(alpha, fresnel);
@@ -91,17 +103,19 @@ WaterRenderer::WaterRenderer(ShaderProgram program, gl::Texture ripples)
 
 void WaterRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     map_ = map;
-    // Depths below the water, not heights: half floats are finest near zero, just where the
-    // shore is drawn, and take half the room.
+    // Depths below the water, not heights, in signed bytes over kDepthRange: 2 cm steps, and the
+    // shore falls where the filtered depth crosses zero. Deeper water and dry land are clamped,
+    // which neither the colour (full past 2.5 m) nor the shore needs.
     const float level = *map->settings().waterLevel;
-    std::vector<float> depths(map->heights());
-    for (float& d : depths)
-        d = level - d;
+    std::vector<std::int8_t> depths(map->heights().size());
+    for (std::size_t i = 0; i < depths.size(); ++i)
+        depths[i] = std::int8_t(std::lround(
+            std::clamp((level - map->heights()[i]) / kDepthRange, -1.0f, 1.0f) * 127.0f));
     depths_ = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, depths_.get());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, map->samplesX(), map->samplesZ(), 0, GL_RED, GL_FLOAT,
-                 depths.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8_SNORM, map->samplesX(), map->samplesZ(), 0, GL_RED,
+                 GL_BYTE, depths.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
