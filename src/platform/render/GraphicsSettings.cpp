@@ -14,7 +14,7 @@ int GraphicsSettings::shadowMapSize() const {
     case Shadows::Low:
         return 1024;
     case Shadows::High:
-        return 1536; // about 13 cm a texel over the shadows' reach
+        return 1440; // about 13 cm a texel over the shadows' reach
     }
     return 0;
 }

@@ -14,7 +14,7 @@ class ShadowMap {
 public:
     /// Metres along the view that shadows reach, fading out toward the end: beyond, a tree is a
     /// few pixels tall and its shadow would not show.
-    static constexpr float kReach = 80.0f;
+    static constexpr float kReach = 75.0f;
 
     /// Binds the map's framebuffer at `size` texels a side (re-made when the size changes),
     /// clears it and returns the world-to-light clip matrix casters draw with.
