@@ -2,40 +2,22 @@
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshShape.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 #include "platform/services/HouseAdService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "support/WindowFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 namespace mh::test {
 namespace {
 
-/// Draws a small scene into a real window and reads the picture back. Needs a display (the
-/// test run provides a virtual one); skipped without.
-class ScreenshotTest : public EngineFixture {
+/// Draws a small scene into a real window and reads the picture back.
+class ScreenshotTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display to draw on";
-        std::string whyNot;
-        window = Window::open("Mudhaul test", {640, 360}, whyNot);
-        ASSERT_TRUE(window) << whyNot;
-        renderer = Renderer::create({});
-        ASSERT_TRUE(renderer);
-    }
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
-    }
-
     RgbaImage draw() {
         renderer->render(*engine, window->drawableSize());
         return Renderer::capture(window->drawableSize());
@@ -52,9 +34,6 @@ protected:
         glm::ivec3 d = glm::abs(a - b);
         return d.x <= 2 && d.y <= 2 && d.z <= 2;
     }
-
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
 };
 
 GameObject& fullCanvas(Scene& s, int order) {

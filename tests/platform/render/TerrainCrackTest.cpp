@@ -1,11 +1,8 @@
 #include "platform/math/Rotation.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 #include "platform/terrain/Terrain.h"
-#include "support/EngineFixture.h"
+#include "support/WindowFixture.h"
 
-#include <cstdlib>
 #include <random>
 
 namespace mh::test {
@@ -31,21 +28,8 @@ std::shared_ptr<const TerrainMap> halfRoughMap() {
 }
 
 /// Looking down on the ground from above, where no sky can be seen: a pixel of sky is a crack.
-class TerrainCrackTest : public EngineFixture {
+class TerrainCrackTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display to draw on";
-        std::string whyNot;
-        window = Window::open("Mudhaul test", {640, 360}, whyNot);
-        ASSERT_TRUE(window) << whyNot;
-        renderer = Renderer::create({});
-        ASSERT_TRUE(renderer);
-    }
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
-    }
     /// Pixels bluer than green: the sky or the haze below its horizon, never grass.
     int skyPixels(glm::vec3 eye, float yaw) {
         loadScene("S", [&](Scene& s) {
@@ -63,8 +47,6 @@ protected:
             if (int(img.pixels[i + 2]) > int(img.pixels[i + 1]) + 8) ++sky;
         return sky;
     }
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
 };
 
 TEST_F(TerrainCrackTest, NoSkyShowsBetweenChunksAtDifferentLevels) {

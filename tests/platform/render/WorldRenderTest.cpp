@@ -2,13 +2,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/MeshShape.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 #include "platform/terrain/Terrain.h"
-#include "support/EngineFixture.h"
+#include "support/WindowFixture.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace mh::test {
 namespace {
@@ -31,17 +28,12 @@ std::shared_ptr<const TerrainMap> pondMap() {
     return std::make_shared<TerrainMap>(s, 65, 65, heights, 65, 65, grass);
 }
 
-/// Draws a terrain scene into a real window. Needs a display; skipped without.
-class WorldRenderTest : public EngineFixture {
+/// Draws a terrain scene into a real window.
+class WorldRenderTest : public WindowFixture {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display to draw on";
-        std::string whyNot;
-        window = Window::open("Mudhaul test", {640, 360}, whyNot);
-        ASSERT_TRUE(window) << whyNot;
-        renderer = Renderer::create({});
-        ASSERT_TRUE(renderer);
+        WindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         loadScene("S", [](Scene& s) {
             s.createObject("Ground").addComponent<Terrain>().map = pondMap();
             GameObject& cam = s.createObject("Camera");
@@ -57,8 +49,7 @@ protected:
     }
     void TearDown() override {
         GraphicsSettings::current() = {};
-        renderer.reset();
-        window.reset();
+        WindowFixture::TearDown();
     }
     glm::ivec3 pixel(const RgbaImage& img, float fx, float fy) {
         const int x = int(fx * float(img.width)), y = int(fy * float(img.height));
@@ -70,8 +61,6 @@ protected:
         renderer->render(*engine, window->drawableSize());
         return Renderer::capture(window->drawableSize());
     }
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
 };
 
 TEST_F(WorldRenderTest, SkyGroundWaterAndShadow) {
