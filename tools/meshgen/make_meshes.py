@@ -424,14 +424,18 @@ def wheel_far():
 # --- scenery ---------------------------------------------------------------------------------
 
 
+def pine_cones(m, sides, **revolve):
+    """The pine's three green cones, bottom up, each of `sides` sides; every version shares them."""
+    greens = [rgb(0.16, 0.36, 0.18), rgb(0.19, 0.41, 0.2), rgb(0.22, 0.46, 0.22)]
+    for col, (y, r, hgt) in zip(greens, [(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
+        m.revolve([(y, r, col), (y + hgt, 0.0, col)], sides, lambda k, col=col: col, **revolve)
+
+
 def tree_pine(rng):
     m = Mesh()
     # The trunk's ends are in the ground and in the lowest cone: no caps.
     m.revolve([(0, 0.28, BARK), (2.2, 0.2, BARK)], 5, lambda i: BARK, caps=False)
-    greens = [rgb(0.16, 0.36, 0.18), rgb(0.19, 0.41, 0.2), rgb(0.22, 0.46, 0.22)]
-    for i, (y, r, hgt) in enumerate([(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
-        col = greens[i]
-        m.revolve([(y, r, col), (y + hgt, 0.0, col)], 9, lambda k: col, jitter=0.1, rng=rng)
+    pine_cones(m, 9, jitter=0.1, rng=rng)
     return m
 
 
@@ -476,10 +480,7 @@ def tree_pine_far(rng):
     m = Mesh()
     # The trunk a pixel wide: a three-sided spike whose tip is hidden in the crown.
     m.revolve([(0, 0.3, BARK), (2.8, 0.0, BARK)], 3, lambda i: BARK, caps=False)
-    greens = [rgb(0.16, 0.36, 0.18), rgb(0.19, 0.41, 0.2), rgb(0.22, 0.46, 0.22)]
-    for i, (y, r, hgt) in enumerate([(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
-        col = greens[i]
-        m.revolve([(y, r, col), (y + hgt, 0.0, col)], 5, lambda k: col, caps=False)
+    pine_cones(m, 5, caps=False)
     return m
 
 
@@ -509,10 +510,7 @@ def rock_far(rng):
 def tree_pine_mid(rng):
     m = Mesh()
     m.revolve([(0, 0.28, BARK), (2.2, 0.2, BARK)], 3, lambda i: BARK, caps=False)
-    greens = [rgb(0.16, 0.36, 0.18), rgb(0.19, 0.41, 0.2), rgb(0.22, 0.46, 0.22)]
-    for i, (y, r, hgt) in enumerate([(1.4, 2.2, 3.0), (3.0, 1.7, 2.7), (4.5, 1.15, 2.5)]):
-        col = greens[i]
-        m.revolve([(y, r, col), (y + hgt, 0.0, col)], 6, lambda k: col, jitter=0.1, rng=rng)
+    pine_cones(m, 6, jitter=0.1, rng=rng)
     return m
 
 
