@@ -48,19 +48,30 @@ const glm::mat4* bodyCorrection(const GameObject& go,
     return nullptr;
 }
 
-/// Whether any pass may draw a prop of `mesh` at `model`: each leaves out what lies past the
-/// draw distance or past the copy's radius times its size factor, the camera's the largest.
-/// The batch list's own sums, so a prop left out here is one it would drop anyway.
-bool withinReach(const MeshData& mesh, const glm::mat4& model, const glm::vec3& eye,
+/// What decides whether a field's props of one mesh are within reach, worked out once a frame
+/// for the field instead of once a prop.
+struct PropReach {
+    const MeshData* mesh = nullptr;
+    int id = MeshLibrary::kMissing;
+    glm::vec3 center{0.0f}; // of the mesh's bounds, in its own frame
+    float radius = 0.0f;
+};
+
+/// Whether any pass may draw `p`: each leaves out what lies past the draw distance or past the
+/// copy's radius times its size factor, the camera's the largest. The batch list's own sums, a
+/// hair more lenient, so a prop left out here is one it would drop anyway. A prop's pose is a
+/// uniform scale, a turn about +y and a move (PropField::Prop::model), so its bounds follow
+/// without building its matrix, and most props are far: squared lengths spare the roots.
+bool withinReach(const PropReach& mesh, const PropField::Prop& p, const glm::vec3& eye,
                  float maxDistance) {
     constexpr float kSizeFactor = MeshBatchList::Limits{}.sizeFactor;
-    const glm::mat3 linear(model);
-    const float scale =
-        std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-    const glm::vec3 center = glm::vec3(model * glm::vec4(mesh.boundsCenter(), 1.0f));
-    const float radius = mesh.boundsRadius() * scale;
-    const float distance = glm::length(center - eye) - radius;
-    return distance <= maxDistance && distance <= radius * kSizeFactor;
+    const glm::vec3 c = mesh.center * p.scale;
+    const glm::vec3 center = p.position + glm::vec3(p.cosYaw * c.x + p.sinYaw * c.z, c.y,
+                                                    p.cosYaw * c.z - p.sinYaw * c.x);
+    const float radius = mesh.radius * std::abs(p.scale);
+    const glm::vec3 apart = center - eye;
+    const float reach = (radius + std::min(maxDistance, radius * kSizeFactor)) * 1.001f;
+    return glm::dot(apart, apart) <= reach * reach;
 }
 
 } // namespace
@@ -134,13 +145,22 @@ SceneView* SceneView::gather(const Engine& engine, float aspect) {
                     const MeshLibrary& library = MeshLibrary::shared();
                     const float reach =
                         std::min(v.farClip, GraphicsSettings::current().drawDistance);
+                    static thread_local std::vector<PropReach> meshes;
+                    meshes.clear();
+                    for (const int id : ids) {
+                        PropReach& m = meshes.emplace_back();
+                        m.mesh = library.mesh(id);
+                        m.id = id;
+                        if (m.mesh) {
+                            m.center = m.mesh->boundsCenter();
+                            m.radius = m.mesh->boundsRadius();
+                        }
+                    }
                     for (const PropField::Prop& p : field->props) {
-                        if (p.mesh >= ids.size()) continue;
-                        const MeshData* mesh = library.mesh(ids[p.mesh]);
-                        if (!mesh) continue;
-                        const glm::mat4 model = p.model();
-                        if (withinReach(*mesh, model, v.eye, reach))
-                            v.instances.push_back({ids[p.mesh], model, field->tint});
+                        if (p.mesh >= meshes.size()) continue;
+                        const PropReach& mesh = meshes[p.mesh];
+                        if (mesh.mesh && withinReach(mesh, p, v.eye, reach))
+                            v.instances.push_back({mesh.id, p.model(), field->tint});
                     }
                 }
             }

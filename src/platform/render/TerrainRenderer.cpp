@@ -168,7 +168,6 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     mesh_ = TerrainMesh::build(*map);
     vao_ = gl::makeVertexArray();
     vertices_ = gl::makeBuffer();
-    indices_ = gl::makeBuffer();
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     using V = TerrainMesh::Vertex;
@@ -191,20 +190,12 @@ void TerrainRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_BYTE, GL_TRUE, sizeof(V),
                           reinterpret_cast<const void*>(offsetof(V, normal)));
-    std::vector<std::uint16_t> all;
-    for (std::size_t l = 0; l < mesh_.indexLists.size(); ++l) {
-        listOffset_[l] = all.size() * sizeof(std::uint16_t);
-        all.insert(all.end(), mesh_.indexLists[l].begin(), mesh_.indexLists[l].end());
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(std::uint16_t)),
-                 all.data(), GL_STATIC_DRAW);
+    drawn_ = gl::makeBuffer();
+    drawnCapacity_ = 0;
     levels_.assign(mesh_.chunks.size(), -1);
     // Room for every chunk at once, so no turn of the camera grows a list mid-drive.
     inView_.reserve(mesh_.chunks.size());
-    counts_.reserve(mesh_.chunks.size());
-    firstIndices_.reserve(mesh_.chunks.size());
-    baseVertices_.reserve(mesh_.chunks.size());
+    lists_.reserve(mesh_.chunks.size());
     glBindVertexArray(0);
 
     materials_ = gl::makeTexture();
@@ -307,9 +298,8 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
     for (const auto& [distance, c] : inView_)
         levels_[std::size_t(c - mesh_.chunks.data())] =
             std::int8_t(mesh_.levelFor(*c, distance, pixelsAtOneMetre));
-    counts_.clear();
-    firstIndices_.clear();
-    baseVertices_.clear();
+    lists_.clear();
+    std::size_t count = 0;
     for (const auto& [distance, c] : inView_) {
         const int chunk = int(c - mesh_.chunks.data());
         const int level = levels_[std::size_t(chunk)];
@@ -323,15 +313,30 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
             const int across = other < 0 ? -2 : levels_[std::size_t(other)];
             if (across != level && across != -1) skirts |= 1u << e;
         }
-        const std::size_t list = std::size_t(level) * (TerrainMesh::kAllSkirts + 1) + skirts;
-        counts_.push_back(GLsizei(mesh_.indexLists[list].size()));
-        firstIndices_.push_back(reinterpret_cast<const void*>(listOffset_[list]));
-        baseVertices_.push_back(c->firstVertex);
+        lists_.push_back(&mesh_.indices(level, skirts));
+        count += lists_.back()->size();
     }
-    if (!counts_.empty())
-        glMultiDrawElementsBaseVertex(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_SHORT,
-                                      firstIndices_.data(), GLsizei(counts_.size()),
-                                      baseVertices_.data());
+    if (count > 0) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, drawn_.get());
+        if (count > drawnCapacity_) {
+            drawnCapacity_ = count + count / 2;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(drawnCapacity_ * sizeof(GLuint)),
+                         nullptr, GL_STREAM_DRAW);
+        }
+        // Written straight into the driver's buffer: no copy of the indices is kept here.
+        auto* out = static_cast<GLuint*>(
+            glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(count * sizeof(GLuint)),
+                             GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+        if (out) {
+            for (std::size_t i = 0; i < lists_.size(); ++i) {
+                const auto first = GLuint(inView_[i].second->firstVertex);
+                for (const std::uint16_t index : *lists_[i])
+                    *out++ = first + index;
+            }
+            if (glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE)
+                glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr);
+        }
+    }
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);

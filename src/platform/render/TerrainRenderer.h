@@ -47,18 +47,18 @@ private:
     std::shared_ptr<const TerrainMap> map_;
     TerrainMesh mesh_;
     gl::VertexArray vao_;
-    gl::Buffer vertices_, indices_;
+    gl::Buffer vertices_;
+    // This frame's triangles of every chunk in view, numbered into vertices_: one draw for the
+    // whole ground, as the software driver pays for every call of a multi-draw.
+    gl::Buffer drawn_;
+    std::size_t drawnCapacity_ = 0; // indices drawn_ holds room for
     gl::Texture materials_;
     gl::Texture wear_;
     const TerrainWear* wearSource_ = nullptr;
-    // Bytes into indices_ of each of the mesh's index lists.
-    std::array<std::size_t, std::tuple_size_v<decltype(TerrainMesh::indexLists)>> listOffset_{};
     std::vector<std::int8_t> levels_; // this frame's level per chunk, -1 where not drawn
     std::vector<std::pair<float, const TerrainMesh::Chunk*>> inView_; // this frame's, by distance
-    // This frame's one call for all chunks in view: index counts, first indices, first vertices.
-    std::vector<GLsizei> counts_;
-    std::vector<const void*> firstIndices_;
-    std::vector<GLint> baseVertices_;
+    // This frame's index list per chunk in view, in the order of inView_.
+    std::vector<const std::vector<std::uint16_t>*> lists_;
 };
 
 } // namespace mh
