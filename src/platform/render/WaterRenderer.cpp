@@ -2,6 +2,7 @@
 
 #include "platform/render/TerrainTextures.h"
 #include "platform/terrain/TerrainMap.h"
+#include "platform/terrain/WetAreas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +18,13 @@ namespace {
 constexpr float kDepthRange = 2.54f;
 
 const std::string kVertexShader = std::string(R"(#version 330 core
+layout(location = 0) in vec2 aCorner; // world x, z
 uniform mat4 uViewProjection;
 uniform float uLevel;
-uniform vec2 uMapOrigin;
-uniform vec2 uMapSize;
 out vec3 vWorld;
 )") + WorldLighting::kVertexGlsl + R"(
 void main() {
-    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
-    vWorld = vec3(uMapOrigin.x + corner.x * uMapSize.x, uLevel, uMapOrigin.y + corner.y * uMapSize.y);
+    vWorld = vec3(aCorner.x, uLevel, aCorner.y);
     passWorldLight(vWorld, vec3(0, 1, 0));
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
@@ -90,7 +89,13 @@ std::optional<WaterRenderer> WaterRenderer::create(const TerrainTextures& pictur
 }
 
 WaterRenderer::WaterRenderer(ShaderProgram program, gl::Texture ripples)
-    : program_(std::move(program)), ripples_(std::move(ripples)), vao_(gl::makeVertexArray()) {
+    : program_(std::move(program)), ripples_(std::move(ripples)), vao_(gl::makeVertexArray()),
+      corners_(gl::makeBuffer()) {
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, corners_.get());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glBindVertexArray(0);
     u_.viewProjection = program_.uniform("uViewProjection");
     u_.level = program_.uniform("uLevel");
     u_.mapOrigin = program_.uniform("uMapOrigin");
@@ -121,6 +126,18 @@ void WaterRenderer::upload(const std::shared_ptr<const TerrainMap>& map) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
+
+    // The sheet lies only over the wet cells: the rest of the map would be tested against the
+    // ground in front of it, pixel by pixel, for nothing.
+    std::vector<glm::vec2> corners;
+    for (const WetAreas::Rectangle& r : WetAreas::of(*map))
+        corners.insert(corners.end(),
+                       {r.min, {r.max.x, r.min.y}, r.max, r.min, r.max, {r.min.x, r.max.y}});
+    cornerCount_ = GLsizei(corners.size());
+    glBindBuffer(GL_ARRAY_BUFFER, corners_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(glm::vec2)), corners.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void WaterRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
@@ -128,6 +145,7 @@ void WaterRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
                          const WorldLighting& lighting) {
     if (!map || !map->settings().waterLevel) return;
     if (map != map_) upload(map);
+    if (cornerCount_ == 0) return;
     glUseProgram(program_.id());
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1f(u_.level, *map->settings().waterLevel);
@@ -153,7 +171,7 @@ void WaterRenderer::draw(const std::shared_ptr<const TerrainMap>& map,
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_.get());
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLES, 0, cornerCount_);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

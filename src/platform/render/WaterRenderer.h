@@ -12,7 +12,7 @@ namespace mh {
 class TerrainMap;
 struct TerrainTextures;
 
-/// The water of a map: one sheet at its water level over the whole map, rippling as two
+/// The water of a map: a sheet at its water level over the map's wet cells, rippling as two
 /// sets of waves drift across it, clear at the shore and darker where it runs deep.
 class WaterRenderer {
 public:
@@ -34,7 +34,9 @@ private:
     ShaderProgram program_;
     Uniforms u_{};
     gl::Texture ripples_;
-    gl::VertexArray vao_; // empty: the sheet's corners come from gl_VertexID
+    gl::VertexArray vao_;
+    gl::Buffer corners_; // two triangles a wet rectangle, world x and z
+    GLsizei cornerCount_ = 0;
     std::shared_ptr<const TerrainMap> map_;
     gl::Texture depths_;
 };
