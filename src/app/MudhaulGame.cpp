@@ -4,7 +4,9 @@
 #include "app/RunFields.h"
 #include "menus/PlayerSettings.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Engine.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
 #include "rewards/CloudClockBuilder.h"
 #include "rewards/RewardSettings.h"
 #include "scenes/SceneCatalog.h"
@@ -50,6 +52,13 @@ void MudhaulGame::prepareProfile(const std::string& scene, int level) const {
     Prefs::setInt(prefkeys::CurrentVehicle, 0);
     // The first race's help panel would wait for a press that never comes.
     Prefs::setInt(prefkeys::Helpfirsrtime, 2);
+}
+
+void MudhaulGame::pressOn(Engine& engine) const {
+    // A career level opens with the driving help ("OK") over the level's own ("GO").
+    for (const char* button : {"Helpbtn", "Close"})
+        if (GameObject* shown = engine.find(button))
+            if (auto* b = shown->getComponent<Button>()) b->click();
 }
 
 } // namespace mh

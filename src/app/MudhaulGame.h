@@ -14,6 +14,7 @@ public:
     void decorateHouseAdvert(GameObject& overlay) const override;
     void skipStartup() const override;
     void prepareProfile(const std::string& scene, int level) const override;
+    void pressOn(Engine& engine) const override;
     std::pair<std::string, int> demoLevel() const override { return {"CarrerMode", 1}; }
 };
 

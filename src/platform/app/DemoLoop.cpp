@@ -10,6 +10,8 @@ namespace {
 
 // Long enough to see the level's end screen.
 constexpr float kEndScreenSeconds = 5.0f;
+// Long enough to read the level's help before it is pressed away.
+constexpr float kReadSeconds = 3.0f;
 
 } // namespace
 
@@ -21,6 +23,8 @@ DemoLoop::DemoLoop(Runtime& runtime) : runtime_(runtime) {
 
 void DemoLoop::start() {
     elsewhere_ = 0.0f;
+    shown_ = 0.0f;
+    pressedOn_ = false;
     runtime_.game().prepareProfile(scene_, level_);
     Autopilot::setEngaged(true);
     runtime_.game().skipStartup();
@@ -31,6 +35,11 @@ void DemoLoop::start() {
 void DemoLoop::frame(float unscaledDelta) {
     if (runtime_.engine().activeSceneName() == scene_) {
         elsewhere_ = 0.0f;
+        shown_ += unscaledDelta;
+        if (!pressedOn_ && shown_ >= kReadSeconds) {
+            pressedOn_ = true;
+            runtime_.game().pressOn(runtime_.engine());
+        }
         return;
     }
     elsewhere_ += unscaledDelta;

@@ -21,6 +21,8 @@ private:
     std::string scene_;
     int level_ = 1;
     float elsewhere_ = 0.0f;
+    float shown_ = 0.0f; // seconds the level has been on screen
+    bool pressedOn_ = false;
 };
 
 } // namespace mh

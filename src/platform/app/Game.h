@@ -5,6 +5,7 @@
 
 namespace mh {
 
+class Engine;
 class GameObject;
 class SceneRegistry;
 struct RuntimeConfig;
@@ -32,6 +33,10 @@ public:
         (void)scene;
         (void)level;
     }
+    /// Presses on from what the scene shows, as a player would once they have read it: a
+    /// level's help panels, say. The runs the autopilot plays (profile, demo) call it once a
+    /// scene has been shown for a moment.
+    virtual void pressOn(Engine& engine) const { (void)engine; }
     /// The scene and level the attract mode (--demo) plays, readied with prepareProfile.
     virtual std::pair<std::string, int> demoLevel() const { return {startupScene(), 1}; }
 };

@@ -35,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 /// Game time played before measuring: loading, first starts and first sounds settle in it.
 constexpr double kWarmUpSeconds = 1.0;
+// When the autopilot presses on from the level's help, as a player having read it would.
+constexpr double kPressOnSeconds = 0.5;
 /// The longest a frame of an unpaced windowed run may feed the game (a stall is not a leap).
 constexpr float kMaxFrameSeconds = 0.25f;
 
@@ -50,8 +52,8 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-/// Beside the autopilot (which drives the player's truck along its level's route, through help
-/// panels), the player's axes are held too: full gas and a slow weave, for a truck without one.
+/// Beside the autopilot (which drives the player's truck along its level's route), the player's
+/// axes are held too: full gas and a slow weave, for a truck without one.
 void drive(double gameSeconds) {
     Input::holdAxis("Vertical", 1.0f);
     Input::holdAxis("Horizontal", static_cast<float>(0.35 * std::sin(gameSeconds * 0.4)));
@@ -157,6 +159,7 @@ int runProfile(const AppOptions& options, const Game& game) {
     glm::vec3 startPosition{0.0f};
     double played = 0.0;
     bool measuring = false;
+    bool pressedOn = false;
     float delta = options.step;
     Clock::time_point last = Clock::now();
     while (played < kWarmUpSeconds + seconds) {
@@ -170,6 +173,12 @@ int runProfile(const AppOptions& options, const Game& game) {
             if (const Autopilot* pilot = runtime.engine().findObjectOfType<Autopilot>())
                 startPosition = pilot->transform().position();
             last = Clock::now();
+        }
+        // The level's help is pressed away before measuring, as a player would: the figures are
+        // of driving.
+        if (!pressedOn && played >= kPressOnSeconds) {
+            pressedOn = true;
+            game.pressOn(runtime.engine());
         }
         drive(played);
         runtime.frame(delta);
