@@ -16,7 +16,6 @@ PFNGLDRAWARRAYSINSTANCEDPROC realDrawArraysInstanced = nullptr;
 PFNGLDRAWELEMENTSINSTANCEDPROC realDrawElementsInstanced = nullptr;
 PFNGLDRAWRANGEELEMENTSPROC realDrawRangeElements = nullptr;
 PFNGLDRAWELEMENTSBASEVERTEXPROC realDrawElementsBaseVertex = nullptr;
-PFNGLMULTIDRAWELEMENTSBASEVERTEXPROC realMultiDrawElementsBaseVertex = nullptr;
 
 std::uint64_t triangles(GLenum mode, GLsizei vertices, GLsizei instances) {
     if (vertices <= 0 || instances <= 0) return 0;
@@ -68,16 +67,6 @@ void GLAPIENTRY drawElementsBaseVertex(GLenum mode, GLsizei n, GLenum type, cons
     realDrawElementsBaseVertex(mode, n, type, indices, base);
 }
 
-void GLAPIENTRY multiDrawElementsBaseVertex(GLenum mode, const GLsizei* n, GLenum type,
-                                            const void* const* indices, GLsizei draws,
-                                            const GLint* base) {
-    ++calls; // one call, however many lists it draws
-    for (GLsizei i = 0; i < draws; ++i)
-        tris += triangles(mode, n[i], 1);
-    const AllocationCounter::Paused driver;
-    realMultiDrawElementsBaseVertex(mode, n, type, indices, draws, base);
-}
-
 } // namespace
 
 void DrawCounter::install() {
@@ -90,8 +79,6 @@ void DrawCounter::install() {
     epoxy_glDrawElementsInstanced(GL_TRIANGLES, 0, GL_UNSIGNED_INT, nullptr, 0);
     epoxy_glDrawRangeElements(GL_TRIANGLES, 0, 0, 0, GL_UNSIGNED_INT, nullptr);
     epoxy_glDrawElementsBaseVertex(GL_TRIANGLES, 0, GL_UNSIGNED_INT, nullptr, 0);
-    epoxy_glMultiDrawElementsBaseVertex(GL_TRIANGLES, nullptr, GL_UNSIGNED_INT, nullptr, 0,
-                                        nullptr);
     while (glGetError() != GL_NO_ERROR) {
     }
     realDrawArrays = epoxy_glDrawArrays;
@@ -100,14 +87,12 @@ void DrawCounter::install() {
     realDrawElementsInstanced = epoxy_glDrawElementsInstanced;
     realDrawRangeElements = epoxy_glDrawRangeElements;
     realDrawElementsBaseVertex = epoxy_glDrawElementsBaseVertex;
-    realMultiDrawElementsBaseVertex = epoxy_glMultiDrawElementsBaseVertex;
     epoxy_glDrawArrays = drawArrays;
     epoxy_glDrawElements = drawElements;
     epoxy_glDrawArraysInstanced = drawArraysInstanced;
     epoxy_glDrawElementsInstanced = drawElementsInstanced;
     epoxy_glDrawRangeElements = drawRangeElements;
     epoxy_glDrawElementsBaseVertex = drawElementsBaseVertex;
-    epoxy_glMultiDrawElementsBaseVertex = multiDrawElementsBaseVertex;
 }
 
 std::uint64_t DrawCounter::drawCalls() {

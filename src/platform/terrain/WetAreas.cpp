@@ -3,7 +3,6 @@
 #include "platform/terrain/TerrainMap.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 
 namespace mh {
 
@@ -24,7 +23,8 @@ std::vector<WetAreas::Rectangle> WetAreas::of(const TerrainMap& map) {
                     return true;
         return false;
     };
-    const glm::vec2 origin = map.settings().origin, size = map.settings().size;
+    const glm::vec2 origin = map.settings().origin;
+    // A cell's corner, the map's last cells ending at its far edge.
     auto corner = [&](int cx, int cz) {
         const glm::vec2 samples(std::min(cx * kCellSamples, map.samplesX() - 1),
                                 std::min(cz * kCellSamples, map.samplesZ() - 1));
@@ -39,10 +39,7 @@ std::vector<WetAreas::Rectangle> WetAreas::of(const TerrainMap& map) {
             const int first = cx;
             while (cx < cellsX && wet(cx, cz))
                 ++cx;
-            // The map's last cells end at its far edge.
-            glm::vec2 max = corner(cx, cz + 1);
-            max = glm::min(max, origin + size);
-            out.push_back({corner(first, cz), max});
+            out.push_back({corner(first, cz), corner(cx, cz + 1)});
         }
     return out;
 }
