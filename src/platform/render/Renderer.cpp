@@ -146,10 +146,12 @@ void Renderer::render(const Engine& engine, glm::ivec2 size) {
     // waits for it.
     collectUi(engine, size);
     if (view) {
-        // Near things first, so what they hide is not shaded; the solids last, whose see-through
-        // ones blend over all.
-        meshes_->draw(*view);
+        // The ground first (see WorldRenderer::drawGround), then the props it does not hide;
+        // the solids last, whose see-through ones blend over all.
         world_->drawGround(*view);
+        meshes_->draw(*view);
+        // The rasteriser takes the props while the solids, sky, water and UI are sent.
+        glFlush();
         scene_->draw(*view, meshes_->programs());
         world_->drawAfter(*view);
     }

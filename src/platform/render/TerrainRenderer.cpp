@@ -244,6 +244,18 @@ void TerrainRenderer::updateWear(TerrainWear* wear) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void TerrainRenderer::drawInPieces(std::size_t count) {
+    std::size_t done = 0;
+    for (int piece = 1; piece <= kPieces; ++piece) {
+        const std::size_t end = piece == kPieces ? count : count * piece / kPieces / 3 * 3;
+        glDrawElements(GL_TRIANGLES, GLsizei(end - done), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(done * sizeof(GLuint)));
+        done = end;
+        // A software rasteriser starts on what it has been handed; the rest is sent meanwhile.
+        if (piece < kPieces) glFlush();
+    }
+}
+
 void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, TerrainWear* wear,
                            const glm::mat4& viewProjection, const glm::vec3& eye,
                            float drawDistance, float pixelsAtOneMetre,
@@ -333,8 +345,7 @@ void TerrainRenderer::draw(const std::shared_ptr<const TerrainMap>& map, Terrain
                 for (const std::uint16_t index : *lists_[i])
                     *out++ = first + index;
             }
-            if (glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE)
-                glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr);
+            if (glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE) drawInPieces(count);
         }
     }
     glBindVertexArray(0);

@@ -40,6 +40,12 @@ private:
     TerrainRenderer(ShaderProgram program, gl::Texture details);
     void upload(const std::shared_ptr<const TerrainMap>& map);
     void updateWear(TerrainWear* wear);
+    /// Draws the first `count` indices of drawn_, nearest first, in kPieces draws.
+    void drawInPieces(std::size_t count);
+
+    // The ground goes in a few pieces, each flushed: a software driver rasterises the near
+    // ground, the most pixels, while the far ground and what follows are still being sent.
+    static constexpr int kPieces = 4;
 
     ShaderProgram program_;
     Uniforms u_{};

@@ -56,12 +56,13 @@ void WorldRenderer::drawGround(const SceneView& view) {
     ground_.draw(map_, terrain_->wear(), viewProjection, view.eye,
                  std::min(GraphicsSettings::current().drawDistance, view.farClip), pixelsAtOneMetre,
                  view.lighting);
-    sky_.draw(viewProjection, view.eye, view.lighting);
 }
 
 void WorldRenderer::drawAfter(const SceneView& view) {
-    water_.draw(map_, view.projection * view.view, view.eye, float(Time::unscaledTime()),
-                view.lighting);
+    if (!map_) return;
+    const glm::mat4 viewProjection = view.projection * view.view;
+    sky_.draw(viewProjection, view.eye, view.lighting);
+    water_.draw(map_, viewProjection, view.eye, float(Time::unscaledTime()), view.lighting);
 }
 
 } // namespace mh

@@ -28,10 +28,10 @@ public:
     /// and file meshes) into the sun's map. Leaves the window's framebuffer bound.
     void prepare(SceneView& view, const SceneRenderer& solids, InstancedMeshRenderer& meshes,
                  glm::ivec2 windowSize);
-    /// After the opaque meshes, so the ground under them is not shaded for nothing: the ground,
-    /// then the sky where neither covers it.
+    /// First of all, nearest first: the ground hides most of what lies behind hills, and a
+    /// software driver starts shading it while the rest is sent.
     void drawGround(const SceneView& view);
-    /// After the objects: the water over them.
+    /// After the opaque objects: the sky where nothing covers it, then the water over them.
     void drawAfter(const SceneView& view);
 
 private:
