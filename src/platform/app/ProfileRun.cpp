@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/DrawCounter.h"
+#include "platform/render/FramePresenter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowInput.h"
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
 namespace mh {
@@ -132,13 +134,16 @@ int runProfile(const AppOptions& options, const Game& game) {
 
     std::unique_ptr<AudioDevice> audioDevice;
     std::unique_ptr<AudioMixer> audioMixer;
+    std::optional<FramePresenter> presenter;
     if (windowed) {
+        presenter.emplace(*screen.window);
         audioDevice = std::make_unique<AudioDevice>();
         audioMixer = std::make_unique<AudioMixer>(*audioDevice);
         runtime.beforeFrame = [&](float) { screen.input->poll(runtime.engine()); };
         runtime.engine().setRenderHook([&] {
             if (!screen.window->minimized())
-                screen.renderer->render(runtime.engine(), screen.window->drawableSize());
+                screen.renderer->render(runtime.engine(), screen.window->drawableSize(),
+                                        &*presenter);
         });
     }
 
@@ -185,7 +190,8 @@ int runProfile(const AppOptions& options, const Game& game) {
         if (audioMixer) audioMixer->sync(runtime.engine());
         if (windowed) {
             if (screen.input->quitRequested()) break;
-            screen.window->swap();
+            // Unpaced, the loop never has time to spare: see FramePresenter.
+            presenter->frameDrawn(true);
         }
         const Clock::time_point now = Clock::now();
         const double frameSeconds = std::chrono::duration<double>(now - last).count();

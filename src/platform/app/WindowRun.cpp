@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/DisplaySettingsSync.h"
+#include "platform/render/FramePresenter.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -77,8 +78,10 @@ int runWindowed(const AppOptions& options, const Game& game) {
     runtime.beforeFrame = [&](float) { input.poll(runtime.engine()); };
     DisplaySettingsSync displaySync;
     displaySync.apply(*window, GraphicsSettings::current());
+    FramePresenter presenter(*window);
     runtime.engine().setRenderHook([&] {
-        if (!window->minimized()) renderer->render(runtime.engine(), window->drawableSize());
+        if (!window->minimized())
+            renderer->render(runtime.engine(), window->drawableSize(), &presenter);
     });
 
     // Screenshots are taken at the fixed step, so the same command gives the same picture.
@@ -94,7 +97,11 @@ int runWindowed(const AppOptions& options, const Game& game) {
     for (long frame = 0; !frames || frame < *frames; ++frame) {
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) * tickSeconds;
-        if (!fixedStep && !window->vsync() && elapsed < kTargetFrameSeconds) {
+        // The first frame goes up at once; later ones keep to the target rate.
+        const bool sleep =
+            !fixedStep && !window->vsync() && frame > 0 && elapsed < kTargetFrameSeconds;
+        if (sleep) {
+            presenter.showHeld();
             SDL_Delay(static_cast<Uint32>(std::floor((kTargetFrameSeconds - elapsed) * 1000.0)));
             now = SDL_GetPerformanceCounter();
             elapsed = static_cast<double>(now - last) * tickSeconds;
@@ -118,7 +125,9 @@ int runWindowed(const AppOptions& options, const Game& game) {
                 status = 1;
             }
         }
-        window->swap();
+        // A loop with time to sleep shows each frame at once; one without overlaps the next
+        // frame's start with the driver's finishing of this one.
+        presenter.frameDrawn(!fixedStep && !window->vsync() && !sleep);
         // The 3D view's shaders build one by one behind the splash, each after a frame is shown.
         renderer->prepareNext();
     }

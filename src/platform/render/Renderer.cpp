@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/CanvasFit.h"
 #include "platform/render/Font.h"
+#include "platform/render/FramePresenter.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/Gui.h"
@@ -128,23 +129,23 @@ void Renderer::takeAtlas() {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void Renderer::render(const Engine& engine, glm::ivec2 size) {
+void Renderer::render(const Engine& engine, glm::ivec2 size, FramePresenter* presenter) {
     if (size.x <= 0 || size.y <= 0) return;
     if (atlasBaking_.valid() &&
         atlasBaking_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         takeAtlas();
-    glViewport(0, 0, size.x, size.y);
     auto view = SceneView::gather(engine, static_cast<float>(size.x) / static_cast<float>(size.y));
     // A camera shown before the 3D parts are built waits for them once.
     if (view && !prepareAll()) view = nullptr;
+    if (view) world_->prepare(*view, *scene_, *meshes_, size);
+    // The UI is laid out while the sun's map is rasterised.
+    collectUi(engine, size);
+    if (presenter) presenter->showHeld();
+    glViewport(0, 0, size.x, size.y);
     Color clear = view ? view->background : colors::black;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (view) world_->prepare(*view, *scene_, *meshes_, size);
-    // The UI is laid out while the sun's map is rasterised: the first draw that reads the map
-    // waits for it.
-    collectUi(engine, size);
     if (view) {
         // The ground first (see WorldRenderer::drawGround), then the props it does not hide;
         // the solids last, whose see-through ones blend over all.

@@ -21,6 +21,7 @@ namespace mh {
 
 class Engine;
 class Font;
+class FramePresenter;
 struct CanvasFit;
 struct UiDrawItem;
 
@@ -51,8 +52,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Draws the engine's scene; the UI comes from the current engine's canvases.
-    void render(const Engine& engine, glm::ivec2 drawableSize);
+    /// Draws the engine's scene; the UI comes from the current engine's canvases. The
+    /// presenter's held frame, if any, is shown once the off-screen work is sent and before the
+    /// window's picture is drawn over.
+    void render(const Engine& engine, glm::ivec2 drawableSize, FramePresenter* presenter = nullptr);
     /// The back buffer as drawn so far, rows from the top, fully opaque.
     static RgbaImage capture(glm::ivec2 drawableSize);
     /// What the last frame's file meshes cost.
