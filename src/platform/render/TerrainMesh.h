@@ -29,7 +29,7 @@ struct TerrainMesh {
     static constexpr unsigned kAllSkirts = 0xF;
     static_assert(kVerticesPerChunk <= 65536, "a chunk's vertices are numbered in 16 bits");
     /// Cells out from the eye drawn at full detail, whatever the ground's shape.
-    static constexpr int kFullDetailCells = 32;
+    static constexpr int kFullDetailCells = 16;
     /// The largest gap, in pixels on screen, a level coarser than distance asks for may leave to
     /// the full grid.
     static constexpr float kErrorPixels = 1.0f;
