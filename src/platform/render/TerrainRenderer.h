@@ -43,9 +43,10 @@ private:
     /// Draws the first `count` indices of drawn_, nearest first, in kPieces draws.
     void drawInPieces(std::size_t count);
 
-    // The ground goes in a few pieces, each flushed: a software driver rasterises the near
+    // The ground goes in two halves, the first flushed: a software driver rasterises the near
     // ground, the most pixels, while the far ground and what follows are still being sent.
-    static constexpr int kPieces = 4;
+    // More pieces cost more than they overlap: every flush wakes each of the driver's threads.
+    static constexpr int kPieces = 2;
 
     ShaderProgram program_;
     Uniforms u_{};
