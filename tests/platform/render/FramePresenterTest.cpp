@@ -1,5 +1,6 @@
-#include "platform/render/Camera.h"
 #include "platform/render/FramePresenter.h"
+
+#include "platform/render/Camera.h"
 #include "support/WindowFixture.h"
 
 #include <SDL_syswm.h>
