@@ -24,7 +24,7 @@ const std::string kTileGlsl = "const float kTile = " + std::to_string(kTile) +
 
 // A vertex holds its cell in the chunk and a height step count; see TerrainMesh::position. Its
 // chunk follows from its number, as chunks lie in rows one after another: so every chunk shares
-// one set of uniforms and all of them go to the driver in one call.
+// one set of uniforms and all of them go to the driver in a call or two (see drawInPieces).
 const std::string kVertexShader = std::string(R"(#version 330 core
 layout(location = 0) in vec2 aCell;
 layout(location = 1) in vec2 aNormal; // x, z; the ground's normal points up

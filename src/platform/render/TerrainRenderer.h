@@ -55,8 +55,8 @@ private:
     TerrainMesh mesh_;
     gl::VertexArray vao_;
     gl::Buffer vertices_;
-    // This frame's triangles of every chunk in view, numbered into vertices_: one draw for the
-    // whole ground, as the software driver pays for every call of a multi-draw.
+    // This frame's triangles of every chunk in view, numbered into vertices_: the whole ground in
+    // kPieces draws, as the software driver pays for every call of a multi-draw.
     gl::Buffer drawn_;
     std::size_t drawnCapacity_ = 0; // indices drawn_ holds room for
     gl::Texture materials_;
