@@ -136,7 +136,7 @@ int runProfile(const AppOptions& options, const Game& game) {
     std::unique_ptr<AudioMixer> audioMixer;
     std::optional<FramePresenter> presenter;
     if (windowed) {
-        presenter.emplace(*screen.window);
+        presenter.emplace([&] { screen.window->swap(); });
         audioDevice = std::make_unique<AudioDevice>();
         audioMixer = std::make_unique<AudioMixer>(*audioDevice);
         runtime.beforeFrame = [&](float) { screen.input->poll(runtime.engine()); };

@@ -78,7 +78,7 @@ int runWindowed(const AppOptions& options, const Game& game) {
     runtime.beforeFrame = [&](float) { input.poll(runtime.engine()); };
     DisplaySettingsSync displaySync;
     displaySync.apply(*window, GraphicsSettings::current());
-    FramePresenter presenter(*window);
+    FramePresenter presenter([&] { window->swap(); });
     runtime.engine().setRenderHook([&] {
         if (!window->minimized())
             renderer->render(runtime.engine(), window->drawableSize(), &presenter);

@@ -1,7 +1,5 @@
 #include "platform/render/FramePresenter.h"
 
-#include "platform/render/Window.h"
-
 namespace mh {
 
 void FramePresenter::frameDrawn(bool hold) {
@@ -9,13 +7,13 @@ void FramePresenter::frameDrawn(bool hold) {
     if (hold)
         held_ = true;
     else
-        window_.swap();
+        swap_();
 }
 
 void FramePresenter::showHeld() {
     if (!held_) return;
     held_ = false;
-    window_.swap();
+    swap_();
 }
 
 } // namespace mh

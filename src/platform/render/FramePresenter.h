@@ -1,8 +1,9 @@
 #pragma once
 
-namespace mh {
+#include <functional>
+#include <utility>
 
-class Window;
+namespace mh {
 
 /// Puts each drawn frame on the window: at once, or, when the frame loop has no time to spare,
 /// held until the next frame's start (its logic, the sun's map and its UI) has been sent. A
@@ -11,7 +12,8 @@ class Window;
 /// the screen that much later, so the loop holds none while it has time to sleep.
 class FramePresenter {
 public:
-    explicit FramePresenter(Window& window) : window_(window) {}
+    /// `swap` puts the back buffer on screen (the window's buffer swap).
+    explicit FramePresenter(std::function<void()> swap) : swap_(std::move(swap)) {}
 
     /// After a frame is drawn: shows it now, or holds it until showHeld().
     void frameDrawn(bool hold);
@@ -19,7 +21,7 @@ public:
     void showHeld();
 
 private:
-    Window& window_;
+    std::function<void()> swap_;
     bool held_ = false;
 };
 
