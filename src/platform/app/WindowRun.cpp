@@ -94,12 +94,13 @@ int runWindowed(const AppOptions& options, const Game& game) {
     const double tickSeconds = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     int status = 0;
+    bool built = false; // the 3D view's parts, see below
     for (long frame = 0; !frames || frame < *frames; ++frame) {
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) * tickSeconds;
+        const bool selfPaced = !fixedStep && !window->vsync();
         // The first frame goes up at once; later ones keep to the target rate.
-        const bool sleep =
-            !fixedStep && !window->vsync() && frame > 0 && elapsed < kTargetFrameSeconds;
+        const bool sleep = selfPaced && frame > 0 && elapsed < kTargetFrameSeconds;
         if (sleep) {
             presenter.showHeld();
             SDL_Delay(static_cast<Uint32>(std::floor((kTargetFrameSeconds - elapsed) * 1000.0)));
@@ -125,11 +126,11 @@ int runWindowed(const AppOptions& options, const Game& game) {
                 status = 1;
             }
         }
-        // A loop with time to sleep shows each frame at once; one without overlaps the next
-        // frame's start with the driver's finishing of this one.
-        presenter.frameDrawn(!fixedStep && !window->vsync() && !sleep);
-        // The 3D view's shaders build one by one behind the splash, each after a frame is shown.
-        renderer->prepareNext();
+        // The 3D view's parts build one by one behind the splash, each after its frame is on
+        // screen. Once all are built, a loop without time to sleep overlaps the next frame's
+        // start with the driver's finishing of this one; one with time shows each frame at once.
+        presenter.frameDrawn(selfPaced && !sleep && built);
+        if (!built) built = !renderer->prepareNext();
     }
     runtime.engine().setRenderHook(nullptr);
     runtime.beforeFrame = nullptr;
