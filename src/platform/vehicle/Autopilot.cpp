@@ -2,32 +2,18 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/math/GroundPlane.h"
 #include "platform/vehicle/DriveGoals.h"
 #include "platform/vehicle/PlayerControlGate.h"
 #include "platform/vehicle/Truck.h"
+#include "platform/vehicle/WaypointPath.h"
 
 #include <glm/geometric.hpp>
-#include <limits>
 
 namespace mh {
 namespace {
 
 bool gEngaged = false;
-
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-    return glm::length(glm::vec3(a.x - b.x, 0.0f, a.z - b.z));
-}
-
-std::size_t nearest(const std::vector<glm::vec3>& points, const glm::vec3& to) {
-    std::size_t best = 0;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (float d = flatDistance(points[i], to); d < bestDistance) {
-            bestDistance = d;
-            best = i;
-        }
-    return best;
-}
 
 // A route point farther than this from the goal does not lead to it.
 constexpr float kRouteReach = 40.0f;
@@ -66,9 +52,9 @@ void Autopilot::planLine() {
     line_.reserve(2 + (route ? route->points.size() : 0));
     if (route && route->points.size() >= 2) {
         const auto& points = route->points;
-        const std::size_t last = nearest(points, target);
-        std::size_t first = nearest(points, at);
-        if (flatDistance(points[last], target) < kRouteReach && first != last) {
+        const std::size_t last = nearestPoint(points, target);
+        std::size_t first = nearestPoint(points, at);
+        if (groundDistance(points[last], target) < kRouteReach && first != last) {
             const int step = first < last ? 1 : -1;
             // Past the nearest point already: start at the one after it.
             const glm::vec3 leg = points[first + step] - points[first];
@@ -82,8 +68,7 @@ void Autopilot::planLine() {
     line_.push_back(target);
     // A point beyond the goal, so the truck drives on through it instead of coasting to it.
     const glm::vec3 from = line_.size() >= 2 ? line_[line_.size() - 2] : at;
-    glm::vec3 on = target - from;
-    on.y = 0.0f;
+    const glm::vec3 on = groundPlane(target - from);
     if (glm::length(on) > 1e-3f) line_.push_back(target + glm::normalize(on) * kRunOn);
 }
 

@@ -1,18 +1,11 @@
 #include "platform/vehicle/DriveGoals.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/ShownComponents.h"
-
-#include <glm/geometric.hpp>
-#include <limits>
 
 namespace mh {
 namespace {
 
 constexpr int kLookupSteps = 30;
-
-// Routes a truck may take; room for a level's few, so the first pick makes no list.
-ShownComponents<WaypointPath> shownPaths(16);
 
 } // namespace
 
@@ -29,15 +22,7 @@ GameObject* DriveGoals::findGoal() const {
 }
 
 void DriveGoals::pickRoute() {
-    if (route || !nearestPathAsRoute) return;
-    const glm::vec3 at = transform().position();
-    float best = std::numeric_limits<float>::infinity();
-    for (auto* path : shownPaths.of(Engine::current()))
-        for (const auto& p : path->points)
-            if (float d = glm::distance(p, at); d < best) {
-                best = d;
-                route = path;
-            }
+    if (!route && nearestPathAsRoute) route = nearestShownPath(transform().position());
 }
 
 void DriveGoals::fixedUpdate() {

@@ -1,5 +1,6 @@
 #include "platform/vehicle/PursuitDriver.h"
 
+#include "platform/math/GroundPlane.h"
 #include "platform/math/MathUtil.h"
 
 #include <algorithm>
@@ -10,18 +11,9 @@
 namespace mh {
 namespace {
 
-glm::vec3 flat(glm::vec3 v) {
-    v.y = 0.0f;
-    return v;
-}
-
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-    return glm::length(flat(a - b));
-}
-
 // Turn between two legs, radians, 0 on a straight.
 float turnAngle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
-    glm::vec3 u = flat(b - a), v = flat(c - b);
+    glm::vec3 u = groundPlane(b - a), v = groundPlane(c - b);
     float lu = glm::length(u), lv = glm::length(v);
     if (lu < 1e-3f || lv < 1e-3f) return 0.0f;
     return std::acos(clamp(glm::dot(u, v) / (lu * lv), -1.0f, 1.0f));
@@ -40,14 +32,14 @@ VehicleInput PursuitDriver::drive(const Pose& pose, std::span<const glm::vec3> p
                                   std::size_t& next, bool stopAtEnd, float dt) {
     VehicleInput in;
     const PursuitSettings& s = settings;
-    while (next < points.size() && flatDistance(points[next], pose.position) < s.arriveDistance)
+    while (next < points.size() && groundDistance(points[next], pose.position) < s.arriveDistance)
         ++next;
     if (next >= points.size()) {
         in.brake = stopAtEnd && std::abs(pose.speed) > 0.3f ? 1.0f : 0.0f;
         targetSpeed_ = 0.0f;
         return in;
     }
-    const glm::vec3 fwd = flat(pose.forward);
+    const glm::vec3 fwd = groundPlane(pose.forward);
     if (glm::length(fwd) < 1e-4f) return in; // standing on its nose or tail: recovery's turn
 
     // The point steered at: `reach` metres along the line from the truck.
@@ -56,7 +48,7 @@ VehicleInput PursuitDriver::drive(const Pose& pose, std::span<const glm::vec3> p
     glm::vec3 from = pose.position;
     glm::vec3 aim = points[next];
     for (std::size_t i = next; i < points.size(); ++i) {
-        float leg = flatDistance(points[i], from);
+        float leg = groundDistance(points[i], from);
         aim = points[i];
         if (leg >= reach) {
             aim = from + (points[i] - from) * (reach / leg);
@@ -66,7 +58,7 @@ VehicleInput PursuitDriver::drive(const Pose& pose, std::span<const glm::vec3> p
         from = points[i];
     }
 
-    const glm::vec3 to = flat(aim - pose.position);
+    const glm::vec3 to = groundPlane(aim - pose.position);
     const float distance = glm::length(to);
     float steer = 0.0f;
     if (distance > 1e-3f) {
@@ -83,13 +75,13 @@ VehicleInput PursuitDriver::drive(const Pose& pose, std::span<const glm::vec3> p
     // Speed: the slowest of what each corner ahead allows, less what braking from here gains.
     float target = s.cruiseSpeed;
     const float horizon = speed * speed / (2.0f * s.braking) + 30.0f;
-    float along = flatDistance(points[next], pose.position);
+    float along = groundDistance(points[next], pose.position);
     glm::vec3 prev = pose.position;
     for (std::size_t i = next; i < points.size() && along < horizon; ++i) {
         float allowed = s.cruiseSpeed;
         if (i + 1 < points.size()) {
             const float legs =
-                0.5f * (flatDistance(points[i], prev) + flatDistance(points[i + 1], points[i]));
+                0.5f * (groundDistance(points[i], prev) + groundDistance(points[i + 1], points[i]));
             const float bend = turnAngle(prev, points[i], points[i + 1]);
             if (bend > 1e-3f && legs > 1e-3f)
                 allowed = std::sqrt(s.cornerAcceleration * std::max(legs, s.arriveDistance) / bend);
@@ -97,7 +89,7 @@ VehicleInput PursuitDriver::drive(const Pose& pose, std::span<const glm::vec3> p
             allowed = 0.0f;
         }
         target = std::min(target, std::sqrt(allowed * allowed + 2.0f * s.braking * along));
-        if (i + 1 < points.size()) along += flatDistance(points[i + 1], points[i]);
+        if (i + 1 < points.size()) along += groundDistance(points[i + 1], points[i]);
         prev = points[i];
     }
     // A sharp turn toward the aim wants a slow truck whatever the line ahead says.

@@ -1,24 +1,12 @@
 #include "platform/vehicle/TrafficCar.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/ShownComponents.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/vehicle/Truck.h"
 
-#include <glm/geometric.hpp>
-#include <limits>
+#include <algorithm>
 
 namespace mh {
-namespace {
-
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-    return glm::length(glm::vec3(a.x - b.x, 0.0f, a.z - b.z));
-}
-
-// Routes a car may take; room for a level's few, so the first pick makes no list.
-ShownComponents<WaypointPath> shownPaths(16);
-
-} // namespace
 
 bool TrafficCar::finished() const {
     return path && waypoint >= int(path->points.size());
@@ -34,28 +22,15 @@ void TrafficCar::fixedUpdate() {
     if (!truck) return;
     const glm::vec3 pos = transform().position();
     if (!path) {
-        float best = std::numeric_limits<float>::infinity();
-        for (auto* candidate : shownPaths.of(Engine::current()))
-            for (const auto& p : candidate->points)
-                if (float d = flatDistance(p, pos); d < best) {
-                    best = d;
-                    path = candidate;
-                    waypoint = -1;
-                }
+        path = nearestShownPath(pos);
+        if (path) waypoint = -1; // a path of its own finding: driven from its nearest point
     }
     if (!path || path->points.empty()) {
         truck->input = {};
         return;
     }
     const auto& points = path->points;
-    if (waypoint < 0) {
-        float best = std::numeric_limits<float>::infinity();
-        for (int i = 0; i < int(points.size()); ++i)
-            if (float d = flatDistance(points[i], pos); d < best) {
-                best = d;
-                waypoint = i;
-            }
-    }
+    if (waypoint < 0) waypoint = int(nearestPoint(points, pos));
     std::size_t next = std::size_t(std::min(waypoint, int(points.size())));
     driver_.settings = settings;
     truck->input = driver_.drive({pos, transform().forward(), truck->speed()}, points, next, true,
