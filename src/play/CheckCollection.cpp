@@ -5,7 +5,7 @@
 
 namespace mh {
 
-void CheckCollection::onTriggerEnter(GameObject& other) {
+void CheckCollection::onGoalReached(GameObject& /*truck*/, GameObject& other) {
     Log::info("trigger name=" + other.tag());
     if (other.compareTag("Checkpoint")) Engine::current().destroy(other);
     if (other.compareTag("Checkpoint1")) Engine::current().destroy(other);

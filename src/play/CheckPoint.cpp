@@ -18,7 +18,7 @@ void CheckPoint::start() {
     instance = this;
 }
 
-void CheckPoint::onTriggerEnter(GameObject& other) {
+void CheckPoint::onGoalReached(GameObject& /*truck*/, GameObject& other) {
     if (!other.compareTag("Checkpoint")) return;
     const glm::vec3 at = other.transform().position();
     const glm::quat facing = other.transform().rotation();

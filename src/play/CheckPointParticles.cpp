@@ -4,8 +4,8 @@
 
 namespace mh {
 
-void CheckPointParticles::onTriggerEnter(GameObject& other) {
-    if (other.compareTag("Vehicle")) play::setShown(particle1, true);
+void CheckPointParticles::onGoalReached(GameObject& truck, GameObject& /*goal*/) {
+    if (truck.compareTag("Vehicle")) play::setShown(particle1, true);
 }
 
 } // namespace mh

@@ -3,16 +3,17 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "play/GoalReachedListener.h"
 
 namespace mh {
 
-/// On a trigger: shows its effect when the truck drives in.
-class CheckPointParticles : public Behaviour {
+/// On a checkpoint: shows its effect when the player's truck reaches it.
+class CheckPointParticles : public Behaviour, public GoalReachedListener {
     MH_COMPONENT(CheckPointParticles)
 
     Ref<GameObject> particle1;
 
-    void onTriggerEnter(GameObject& other) override;
+    void onGoalReached(GameObject& truck, GameObject& goal) override;
 };
 
 } // namespace mh

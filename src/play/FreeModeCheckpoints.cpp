@@ -6,7 +6,7 @@
 
 namespace mh {
 
-void FreeModeCheckpoints::onTriggerEnter(GameObject& other) {
+void FreeModeCheckpoints::onGoalReached(GameObject& /*truck*/, GameObject& other) {
     if (!other.compareTag("Checkpoint")) return;
     if (ParticleActivate* fx = ParticleActivate::instance.get())
         play::spawn(fx->Particles, other.transform().position() + glm::vec3(0, 2.5f, 0),

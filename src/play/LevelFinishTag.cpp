@@ -14,8 +14,9 @@ void LevelFinishTag::start() {
         Prefs::setInt(prefkeys::TotalLevelsUnlocked, 1);
 }
 
-void LevelFinishTag::onTriggerEnter(GameObject& other) {
-    if (!other.compareTag("Player") || !gameObject().compareTag("Finish")) return;
+void LevelFinishTag::onGoalReached(GameObject& truck, GameObject& /*goal*/) {
+    // The player's own truck finishes, by whichever part drove in first; an opponent does not.
+    if (!truck.compareTag("Vehicle") || !gameObject().compareTag("Finish")) return;
     const int current = Prefs::getInt(prefkeys::CurrentLevel);
     const int unlocked = Prefs::getInt(prefkeys::TotalLevelsUnlocked);
     Log::info("-------current level=" + std::to_string(current));

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "play/GoalReachedListener.h"
 
 namespace mh {
 
-/// On the finish trigger (tagged "Finish"): a body tagged "Player" entering it opens "Win".
-class LevelFinishTag : public Behaviour {
+/// On the finish trigger (tagged "Finish"): the player's truck reaching it opens "Win".
+class LevelFinishTag : public Behaviour, public GoalReachedListener {
     MH_COMPONENT(LevelFinishTag)
 
     void start() override;
-    void onTriggerEnter(GameObject& other) override;
+    void onGoalReached(GameObject& truck, GameObject& goal) override;
 };
 
 } // namespace mh

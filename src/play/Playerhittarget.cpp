@@ -7,7 +7,7 @@
 
 namespace mh {
 
-void Playerhittarget::onTriggerEnter(GameObject& other) {
+void Playerhittarget::onGoalReached(GameObject& /*truck*/, GameObject& other) {
     const int index = play::targetChainIndex(other.tag(), "Target");
     if (index < 0) return;
     if (index == 0) Log::info("Targethitt..." + other.tag());

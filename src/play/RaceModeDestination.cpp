@@ -10,7 +10,7 @@
 
 namespace mh {
 
-void RaceModeDestination::onTriggerEnter(GameObject& other) {
+void RaceModeDestination::onGoalReached(GameObject& /*truck*/, GameObject& other) {
     if (!other.compareTag("Destination")) return;
     play::setShown(Maincamera1, true);
     if (ParticleActivate* fx = ParticleActivate::instance.get())

@@ -7,7 +7,7 @@
 
 namespace mh {
 
-void destinationpoint::onTriggerEnter(GameObject& other) {
+void destinationpoint::onGoalReached(GameObject& /*truck*/, GameObject& other) {
     const int index = play::targetChainIndex(other.tag(), "Target1");
     if (index < 0) return;
     if (index == 0) Log::info("Targethitt..." + other.tag());

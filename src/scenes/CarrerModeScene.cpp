@@ -1,7 +1,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Rotation.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshShape.h"
 #include "play/CheckPoint.h"
 #include "play/CheckPointParticles.h"
@@ -85,13 +84,6 @@ void buildCarrerModeScene(Scene& scene) {
         checkpoint.Coinsound = coinsound;
         chains.push_back(&checkpoint);
         t.addComponent<destinationpoint>();
-        // Finish lines answer to a body tagged "Player": a sensor riding on the truck.
-        GameObject& sensor = t.addChild("Player");
-        sensor.setTag("Player");
-        auto& box = sensor.addComponent<BoxCollider>();
-        box.isTrigger = true;
-        box.size = {2.2f, 1.6f, 5.2f};
-        box.center = {0, 1.2f, 0};
         manager.Vehicles.emplace_back(t);
     }
 

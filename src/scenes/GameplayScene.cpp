@@ -27,6 +27,7 @@
 #include "platform/vehicle/VehicleFollowCamera.h"
 #include "play/Coincollection.h"
 #include "play/CoinsOff.h"
+#include "play/GoalTrigger.h"
 #include "play/LevelTargetmanager.h"
 #include "play/LevelTargets.h"
 #include "play/ParticleActivate.h"
@@ -131,6 +132,9 @@ GameObject& gate(GameObject& parent, std::string name, std::string tag, const gl
     volume.isTrigger = true;
     // Deep enough that no step of a fast truck skips it.
     volume.size = {width, 5, 4};
+    // Every part of a truck that drives in is one arrival, which the goal's and the truck's
+    // behaviours all answer.
+    g.addComponent<GoalTrigger>();
     if (g.compareTag("Checkpoint")) {
         // The arch is 10 m across; wider gates scale it up with its feet kept on the ground.
         const float scale = width / 10.0f;

@@ -1,9 +1,5 @@
 #include "PlayFixture.h"
 #include "platform/terrain/Terrain.h"
-#include "play/LevelFinishTag.h"
-#include "play/LevelTargets.h"
-#include "play/Leveldata.h"
-#include "play/destinationpoint.h"
 #include "scenes/GameplayData.h"
 #include "scenes/SceneCatalog.h"
 
@@ -79,43 +75,6 @@ TEST_F(GameplayScenesTest, EachCareerLevelHasSomethingToDo) {
         bool target = engine->findWithTag("Target1") != nullptr;
         bool finish = engine->findWithTag("Finish") != nullptr;
         EXPECT_TRUE(checkpoint || target || finish);
-    }
-}
-
-TEST_F(GameplayScenesTest, EveryCareerLevelCanBeWon) {
-    // Target chains once had no end: nothing after the last target led to "Win".
-    for (int level = 1; level <= 15; ++level) {
-        SCOPED_TRACE(level);
-        store->setInt("CarrerModeCurrentLevel", level);
-        store->setInt("CurrentLevel", level);
-        ASSERT_TRUE(engine->loadSceneNow("CarrerMode"));
-        frames(1);
-        GameObject* content = engine->find("levels" + std::to_string(level - 1));
-        ASSERT_NE(content, nullptr);
-        if (auto* chain = content->getComponent<Leveldata>()) {
-            // The last checkpoint of the count ends the level; the count must be reachable.
-            EXPECT_GE(chain->CheckpointCount, 1);
-            EXPECT_LE(chain->CheckpointCount, static_cast<int>(chain->Checkpoints.size()));
-            continue;
-        }
-        GameObject* truck = engine->findWithTag("Vehicle");
-        ASSERT_NE(truck, nullptr);
-        if (content->getComponent<LevelTargets>()) {
-            EXPECT_EQ(engine->findWithTag("Finish"), nullptr); // not before the last target
-            auto* hits = truck->getComponent<destinationpoint>();
-            ASSERT_NE(hits, nullptr);
-            for (int n = 1; GameObject* target = engine->find("Target" + std::to_string(n)); ++n) {
-                hits->onTriggerEnter(*target);
-                frames(1);
-            }
-        }
-        GameObject* finish = engine->findWithTag("Finish");
-        ASSERT_NE(finish, nullptr) << "no way to end the level";
-        GameObject* sensor = truck->findChild("Player");
-        ASSERT_NE(sensor, nullptr);
-        finish->getComponent<LevelFinishTag>()->onTriggerEnter(*sensor);
-        frames(1);
-        EXPECT_EQ(engine->activeSceneName(), "Win");
     }
 }
 

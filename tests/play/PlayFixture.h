@@ -8,6 +8,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/vehicle/Truck.h"
+#include "play/GoalTrigger.h"
 #include "play/LevelTargetmanager.h"
 #include "play/TimeManager.h"
 #include "state/Loading.h"
@@ -51,7 +52,8 @@ protected:
         t.addComponent<Truck>();
         return t;
     }
-    /// A trigger volume 8 m wide, 4 m high and 2 m deep standing on the ground at `position`.
+    /// A goal: a trigger volume 8 m wide, 4 m high and 2 m deep standing on the ground at
+    /// `position`.
     static GameObject& gate(GameObject& parent, std::string name, std::string tag,
                             glm::vec3 position) {
         GameObject& g = parent.addChild(std::move(name));
@@ -60,6 +62,7 @@ protected:
         auto& box = g.addComponent<BoxCollider>();
         box.isTrigger = true;
         box.size = {8, 4, 2};
+        g.addComponent<GoalTrigger>();
         return g;
     }
     /// Puts the body into the gate and runs a few physics steps.

@@ -3,6 +3,7 @@
 #include "platform/vehicle/Minimap.h"
 #include "play/LevelFinishTag.h"
 #include "play/LevelTargets.h"
+#include "play/ParticleEffectActive.h"
 #include "play/Playerhittarget.h"
 #include "play/destinationpoint.h"
 
@@ -136,35 +137,54 @@ TEST_F(TargetsTest, AMissingNextTargetIsSkippedButTheHitCounts) {
     EXPECT_FALSE(shown(3));
 }
 
+/// A finish 50 m ahead of the truck, with its win and its freeze.
 class FinishTest : public PlayFixture {
 protected:
-    GameObject *truckObject = nullptr, *finish = nullptr;
-    void level(const char* sensorTag) {
+    GameObject *truckObject = nullptr, *finish = nullptr, *flare = nullptr;
+    void level(const char* truckTag = "Vehicle") {
         loadScene("CarrerMode", [&](Scene& s) {
             ground(s);
             truckObject = &truck(s);
-            GameObject& sensor = truckObject->addChild("Sensor");
-            sensor.setTag(sensorTag);
-            auto& box = sensor.addComponent<BoxCollider>();
-            box.isTrigger = true;
-            box.center = {0, 1, 0};
+            truckObject->setTag(truckTag);
             finish = &gate(s.createObject("levels0"), "Finish", "Finish", {0, 0, 50});
             finish->addComponent<LevelFinishTag>();
+            auto& effects = finish->addComponent<ParticleEffectActive>();
+            flare = &finish->addChild("flare");
+            flare->setActive(false);
+            effects.particle1 = *flare;
         });
         frames(1);
     }
+    /// Full throttle straight ahead until the scene changes or `seconds` have gone.
+    void driveOn(double seconds) {
+        truckObject->getComponent<Truck>()->input.throttle = 1;
+        for (int i = 0; i < int(seconds * 60) && sceneName() == "CarrerMode"; ++i)
+            frames(1);
+    }
 };
 
-TEST_F(FinishTest, OnlyABodyTaggedPlayerFinishes) {
-    level("Untagged"); // the truck itself is tagged "Vehicle"
-    driveInto(*truckObject, *finish);
-    frames(1);
-    EXPECT_EQ(sceneName(), "CarrerMode");
-    EXPECT_FALSE(log.contains("-------current level=0"));
-
-    level("Player");
-    driveInto(*truckObject, *finish);
+TEST_F(FinishTest, ThePlayersTruckFinishesOnceByWhicheverPartArrivesFirst) {
+    // A box riding at the truck's tail, as a sensor once was: the nose gets there first, and
+    // the tail arriving after must not make a second arrival.
+    level();
+    GameObject& tail = truckObject->addChild("Tail");
+    tail.setTag("Player");
+    auto& box = tail.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.center = {0, 1, -4};
+    driveOn(10);
     EXPECT_EQ(sceneName(), "Win");
+    EXPECT_EQ(log.count("-------current level=0"), 1);
+}
+
+TEST_F(FinishTest, AnotherTruckNeitherFinishesNorIsFrozen) {
+    level("AI");
+    driveOn(10);
+    EXPECT_EQ(sceneName(), "CarrerMode");
+    EXPECT_GT(truckObject->transform().position().z, 60.0f); // it drove on through
+    EXPECT_FALSE(frozen(*truckObject));
+    EXPECT_FALSE(flare->activeSelf());
+    EXPECT_FALSE(log.contains("-------current level=0"));
 }
 
 TEST_F(FinishTest, UnlockingFollowsTheStoredLevels) {
@@ -190,7 +210,7 @@ TEST_F(FinishTest, UnlockingFollowsTheStoredLevels) {
         log.clear();
         if (c.current) store->setInt("CurrentLevel", *c.current);
         if (c.unlocked) store->setInt("TotalLevelsUnlocked", *c.unlocked);
-        level("Player"); // on start a fresh install gets 1 unlocked
+        level(); // on start a fresh install gets 1 unlocked
         driveInto(*truckObject, *finish);
         EXPECT_EQ(store->getInt("TotalLevelsUnlocked"), c.stored);
         for (auto& line : c.lines)
