@@ -83,6 +83,12 @@ Grid build(const Plan& plan) {
                 h -= bowl * off;
                 wet = std::max(wet, 1.0f - smooth01((r - 1.0f) * 3.0f));
             }
+            // The rim: quadratic, so it starts gently and ends at a wall no tyre climbs.
+            const glm::vec2 far = plan.origin + plan.size;
+            const float edge = std::min(std::min(p.x - plan.origin.x, far.x - p.x),
+                                        std::min(p.y - plan.origin.y, far.y - p.y));
+            const float rim = std::max(0.0f, 1.0f - edge / plan.rimWidth);
+            h += plan.rimHeight * rim * rim;
             g.height[std::size_t(iz) * std::size_t(g.nx) + std::size_t(ix)] = h;
 
             // Materials: a worn dirt track, grass in the wild, rock on high and steep ground,
@@ -90,7 +96,9 @@ Grid build(const Plan& plan) {
             float patch = fbm(p.x, p.y, 40.0f, 3, plan.seed + 3) * 0.5f + 0.5f;
             float dirt = std::max(1.0f - off * 1.6f, 0.25f * smooth01((patch - 0.55f) * 5.0f));
             float grass = off * (1.0f - dirt);
-            float rock = off * smooth01((h - 2.0f - plan.rolling - plan.hills * 0.45f) / 4.0f);
+            float rock =
+                std::max(off * smooth01((h - 2.0f - plan.rolling - plan.hills * 0.45f) / 4.0f),
+                         smooth01(rim * 2.5f - 0.5f));
             float shore = wet * off;
             Paint w{dirt * (1.0f - mud), grass * (1.0f - mud) * (1.0f - rock) * (1.0f - shore),
                     std::max(mud, shore * 0.8f), rock};

@@ -31,6 +31,7 @@ std::optional<float> pond(glm::vec2 p) {
 Plan testgroundPlan() {
     Plan plan = makePlan("testground", {-200, -100}, {400, 400}, 1.0f, 11, 0, 0);
     plan.props = false;
+    plan.rimWidth = 30.0f; // clear of the courses, which run to 40 m from the edge
     plan.routes.push_back(
         {{{0, 0}, {0, 60}, {0, 120}, {0, 160}, {0, 200}, {0, 240}, {80, 240}, {160, 240}}});
     plan.mudPits.push_back({{0, 190}, 10.0f, 0.35f});
