@@ -2,6 +2,7 @@
 #include "platform/core/Scene.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/MeshShape.h"
+#include "platform/store/Prefs.h"
 #include "play/CheckPoint.h"
 #include "play/CheckPointParticles.h"
 #include "play/LevelFinishTag.h"
@@ -13,6 +14,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShippedTrucks.h"
 #include "scenes/UiBuilders.h"
+#include "state/PrefKeys.h"
 
 namespace mh {
 namespace {
@@ -66,8 +68,15 @@ void levelContent(GameObject& level, const DataReader& reader, const nlohmann::j
 
 void buildCarrerModeScene(Scene& scene) {
     const nlohmann::json data = loadLevelFile("career.json");
+    const nlohmann::json levelData = loadLevelList(DataReader("career.json").list(data, "levels"));
+    // The level being played may stand on a map of its own; the others wait hidden on it.
+    const int playing = Prefs::getInt(prefkeys::CarrerModeCurrentLevel);
+    const nlohmann::json* mapSource = &data;
+    if (playing >= 1 && std::size_t(playing) <= levelData.size() &&
+        levelData[std::size_t(playing - 1)].contains("map"))
+        mapSource = &levelData[std::size_t(playing - 1)];
     // Everything the level file places stands on the ground of its map.
-    const DataReader reader("career.json", &ground(scene, data, "career"));
+    const DataReader reader("career.json", &ground(scene, *mapSource, "career"));
     effects(scene);
     // First in the scene: it shows the truck before the follow camera looks for it.
     auto& manager = scene.createObject("NewGameManager").addComponent<NewGameManager>();
@@ -98,7 +107,6 @@ void buildCarrerModeScene(Scene& scene) {
     }
 
     GameObject& levels = scene.createObject("Levels");
-    const auto& levelData = reader.list(data, "levels");
     for (int i = 0; i < kLevels; ++i) {
         GameObject& level = levels.addChild("levels" + std::to_string(i));
         if (std::size_t(i) < levelData.size()) levelContent(level, reader, levelData[i], i);

@@ -13,8 +13,28 @@ namespace mh::gameplay {
 
 using nlohmann::json;
 
+namespace {
+
+/// Plain names joined by "/": nothing that climbs out of the folder or starts from the root.
+bool isSafeRelativePath(const std::string& name) {
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t to = name.find('/', from);
+        if (!AssetPaths::isSafeName(std::string_view(name).substr(from, to - from))) return false;
+        if (to == std::string::npos) return true;
+        from = to + 1;
+    }
+}
+
+} // namespace
+
 json loadLevelFile(const std::string& name) {
     std::filesystem::path dir = AssetPaths::dataDirectory();
+    if (!isSafeRelativePath(name)) {
+        Log::error("Level data \"" + name +
+                   "\" is not a plain file name under levels/; it is left out.");
+        return nullptr;
+    }
     std::filesystem::path file = dir / "levels" / name;
     std::ifstream in(file);
     if (dir.empty() || !in) {
@@ -31,6 +51,14 @@ json loadLevelFile(const std::string& name) {
         return nullptr;
     }
     return data;
+}
+
+json loadLevelList(const json& list) {
+    json levels = json::array();
+    if (!list.is_array()) return levels;
+    for (const json& entry : list)
+        levels.push_back(entry.is_string() ? loadLevelFile(entry.get<std::string>()) : entry);
+    return levels;
 }
 
 const json& DataReader::field(const json& data, const char* key) const {

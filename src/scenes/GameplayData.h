@@ -14,8 +14,13 @@ class TerrainMap;
 // missing or broken file logs one error and yields nothing, a bad entry logs one and is skipped.
 namespace mh::gameplay {
 
-/// The parsed file data/levels/<name>, or null.
+/// The parsed file data/levels/<name>, or null. `name` may go down into folders
+/// ("career/01.json"), never up or out of data/levels.
 nlohmann::json loadLevelFile(const std::string& name);
+
+/// A list of levels, each either written in place or named by its file (as loadLevelFile takes
+/// it), with every named one read in: an entry that cannot be read is null.
+nlohmann::json loadLevelList(const nlohmann::json& list);
 
 /// A start point: where and which way (degrees about y, 0 facing +z).
 struct Pose {

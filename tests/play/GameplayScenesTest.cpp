@@ -127,5 +127,21 @@ TEST(GameplayDataTest, BadEntriesAreReportedAndLeftOut) {
     EXPECT_TRUE(reader.item(reader.list(data, "points"), 99).is_null());
 }
 
+TEST(GameplayDataTest, ALevelListReadsItsFilesAndNothingOutsideTheLevelsFolder) {
+    LogCapture log;
+    Log::setEcho(false);
+    const auto levels = gameplay::loadLevelList(nlohmann::json::parse(
+        R"(["career/01.json", "../levels/career.json", "/etc/passwd", {"help": "here"}, 7])"));
+    ASSERT_EQ(levels.size(), 5u);
+    EXPECT_TRUE(levels[0].contains("help"));
+    EXPECT_TRUE(levels[1].is_null());
+    EXPECT_TRUE(levels[2].is_null());
+    EXPECT_EQ(levels[3]["help"], "here");
+    EXPECT_EQ(levels[4], 7); // not a level: the scene's reader skips it like any bad entry
+    EXPECT_TRUE(log.contains(
+        "Level data \"../levels/career.json\" is not a plain file name under levels/; it is "
+        "left out."));
+}
+
 } // namespace
 } // namespace mh::test

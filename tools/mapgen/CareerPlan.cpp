@@ -15,11 +15,13 @@ int careerStartPoint(int level) {
 void careerRoutes(Plan& plan, const std::filesystem::path& levels) {
     nlohmann::json career = readJson(levels / "career.json");
     glm::vec2 start = xz(career["truckStart"]["position"]);
-    for (std::size_t i = 0; i < career["levels"].size(); ++i) {
+    const std::vector<nlohmann::json> list = levelList(levels, career["levels"]);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (mapOf(list[i], career) != plan.name) continue; // on a map of its own
         Route r;
         int s = careerStartPoint(int(i) + 1);
         r.points.push_back(s >= 0 ? xz(career["spawnpoints"][std::size_t(s)]["position"]) : start);
-        addGoals(r, career["levels"][i]);
+        addGoals(r, list[i]);
         if (r.points.size() > 1) plan.routes.push_back(r);
     }
     nlohmann::json main = readJson(levels / "mainlevel.json");
@@ -41,8 +43,6 @@ void careerMud(Plan& plan) {
     }
 }
 
-} // namespace
-
 Plan careerPlan(const std::filesystem::path& levels) {
     Plan plan = makePlan("career", {-700, -600}, {1400, 1200}, 2.0f, 23, 14.0f, 26.0f);
     careerRoutes(plan, levels);
@@ -53,5 +53,10 @@ Plan careerPlan(const std::filesystem::path& levels) {
                   {{240, 250}, 45, 3.0f}};
     return plan;
 }
+
+} // namespace
+
+[[maybe_unused]] const bool added =
+    addPlan([](const std::filesystem::path& levels) { return careerPlan(levels); });
 
 } // namespace mapgen

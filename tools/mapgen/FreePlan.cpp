@@ -3,6 +3,8 @@
 
 namespace mapgen {
 
+namespace {
+
 Plan freePlan(const std::filesystem::path& levels) {
     Plan plan = makePlan("free", {-450, -450}, {900, 900}, 2.0f, 41, 12.0f, 24.0f);
     nlohmann::json free = readJson(levels / "free.json");
@@ -25,5 +27,10 @@ Plan freePlan(const std::filesystem::path& levels) {
                   {{180, -180}, 50, 3.5f}};
     return plan;
 }
+
+} // namespace
+
+[[maybe_unused]] const bool added =
+    addPlan([](const std::filesystem::path& levels) { return freePlan(levels); });
 
 } // namespace mapgen

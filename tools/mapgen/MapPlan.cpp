@@ -55,4 +55,17 @@ void addGoals(Route& r, const nlohmann::json& level) {
         if (level.contains(key)) r.points.push_back(xz(level[key]));
 }
 
+std::vector<nlohmann::json> levelList(const std::filesystem::path& levels,
+                                      const nlohmann::json& list) {
+    std::vector<nlohmann::json> out;
+    for (const nlohmann::json& entry : list)
+        out.push_back(entry.is_string() ? readJson(levels / entry.get<std::string>()) : entry);
+    return out;
+}
+
+std::string mapOf(const nlohmann::json& level, const nlohmann::json& file) {
+    if (level.contains("map")) return level["map"].get<std::string>();
+    return file.value("map", "");
+}
+
 } // namespace mapgen

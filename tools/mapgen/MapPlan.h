@@ -63,5 +63,11 @@ nlohmann::json readJson(const std::filesystem::path& file);
 glm::vec2 xz(const nlohmann::json& point);
 /// The route through a level's goals in order: checkpoints, targets, then finish or destination.
 void addGoals(Route& route, const nlohmann::json& level);
+/// A list of levels as a level file holds it: each written in place or named by its file
+/// under `levels`, read in.
+std::vector<nlohmann::json> levelList(const std::filesystem::path& levels,
+                                      const nlohmann::json& list);
+/// The map a level stands on: its own "map", else the one of the file that lists it.
+std::string mapOf(const nlohmann::json& level, const nlohmann::json& file);
 
 } // namespace mapgen

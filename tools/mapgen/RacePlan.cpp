@@ -4,6 +4,8 @@
 
 namespace mapgen {
 
+namespace {
+
 Plan racePlan(const std::filesystem::path& levels) {
     Plan plan = makePlan("race", {-1850, -200}, {3700, 820}, 2.5f, 37, 16.0f, 30.0f);
     nlohmann::json race = readJson(levels / "race.json");
@@ -23,5 +25,10 @@ Plan racePlan(const std::filesystem::path& levels) {
         plan.ponds.push_back({{float(i - 4) * 400.0f + 70.0f, 150.0f}, 28.0f, 3.0f});
     return plan;
 }
+
+} // namespace
+
+[[maybe_unused]] const bool added =
+    addPlan([](const std::filesystem::path& levels) { return racePlan(levels); });
 
 } // namespace mapgen

@@ -26,8 +26,6 @@ std::optional<float> pond(glm::vec2 p) {
     return glm::mix(-0.4f, 2.0f, smooth01((r - 0.95f) / 0.15f));
 }
 
-} // namespace
-
 Plan testgroundPlan() {
     Plan plan = makePlan("testground", {-200, -100}, {400, 400}, 1.0f, 11, 0, 0);
     plan.props = false;
@@ -50,5 +48,10 @@ Plan testgroundPlan() {
     plan.extra["slopeGrade"] = 0.2;
     return plan;
 }
+
+} // namespace
+
+[[maybe_unused]] const bool added =
+    addPlan([](const std::filesystem::path&) { return testgroundPlan(); });
 
 } // namespace mapgen

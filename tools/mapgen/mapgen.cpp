@@ -6,7 +6,9 @@
 #include "MapWriter.h"
 #include "Plans.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -14,9 +16,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path data = argv[1], levels = data / "levels", maps = data / "maps";
+    std::vector<mapgen::Plan> plans;
+    for (const mapgen::PlanMaker& make : mapgen::allPlans())
+        plans.push_back(make(levels));
+    std::sort(plans.begin(), plans.end(),
+              [](const mapgen::Plan& a, const mapgen::Plan& b) { return a.name < b.name; });
     bool ok = true;
-    for (const mapgen::Plan& plan : {mapgen::testgroundPlan(), mapgen::careerPlan(levels),
-                                     mapgen::racePlan(levels), mapgen::freePlan(levels)})
+    for (const mapgen::Plan& plan : plans)
         ok = mapgen::writeMap(plan, maps) && ok;
     return ok ? 0 : 1;
 }
