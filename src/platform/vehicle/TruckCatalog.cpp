@@ -2,13 +2,110 @@
 
 #include "platform/core/Log.h"
 
+#include <array>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace mh {
 namespace {
 
 using nlohmann::json;
+
+/// The values the simulation takes for one number. The bounds are finite, so a value that holds
+/// is finite too; the upper ones lie far past any truck, yet low enough that no force worked out
+/// from them overflows a float.
+struct Range {
+    double low, high;
+    bool holds(double v) const { return v >= low && v <= high; }
+};
+
+constexpr int kMaxPrice = 1 << 30;
+constexpr Range kPaint{0, 1};
+constexpr Range kBodySize{0.1, 30};      // m
+constexpr Range kGearRatio{0.01, 50};    // below, the truck would never move
+constexpr Range kCurveRpm{0, 20000};     // rpm
+constexpr Range kCurveTorque{0, 100000}; // Nm
+
+/// Every plain number of a truck: the object of its entry that holds it (null: the entry
+/// itself), its key there, its field, and the values the simulation takes.
+template <class Settings, class Visit> void eachTruckNumber(Settings& s, Visit&& visit) {
+    visit(nullptr, "groundClearance", s.groundClearance, Range{0, 3});
+    visit(nullptr, "mass", s.mass, Range{100, 100000});
+    visit(nullptr, "centerOfMassHeight", s.centerOfMassHeight, Range{0, 5});
+    visit(nullptr, "wheelbase", s.wheelbase, Range{0.5, 20});
+    visit(nullptr, "track", s.track, Range{0.5, 10});
+    visit(nullptr, "dragArea", s.dragArea, Range{0, 50});
+    visit("engine", "idleRpm", s.engine.idleRpm, Range{100, 20000});
+    visit("engine", "maxRpm", s.engine.maxRpm, Range{500, 20000});
+    visit("engine", "brakingTorque", s.engine.brakingTorque, Range{0, 100000});
+    visit("gears", "reverse", s.transmission.reverseRatio, Range{0.1, 50});
+    visit("gears", "finalDrive", s.transmission.finalDrive, Range{0.1, 50});
+    visit("gears", "shiftUpRpm", s.transmission.shiftUpRpm, Range{0, 20000});
+    visit("gears", "shiftDownRpm", s.transmission.shiftDownRpm, Range{0, 20000});
+    visit("gears", "shiftTime", s.transmission.shiftTime, Range{0, 10});
+    visit("grip", "peak", s.tyre.grip, Range{0, 5});
+    visit("grip", "sliding", s.tyre.slidingGrip, Range{0, 1});
+    visit("grip", "peakSlipRatio", s.tyre.peakSlipRatio, Range{0.01, 2});
+    visit("grip", "peakSlipAngle", s.tyre.peakSlipAngle, Range{0.5, 90});
+    visit("suspension", "wheelRadius", s.wheel.radius, Range{0.1, 3});
+    visit("suspension", "wheelMass", s.wheel.mass, Range{1, 2000});
+    visit("suspension", "travel", s.wheel.suspensionTravel, Range{0.05, 2});
+    visit("suspension", "stiffness", s.wheel.stiffness, Range{1000, 1e7});
+    visit("suspension", "damping", s.wheel.damping, Range{0, 1e6});
+    visit("suspension", "antiRoll", s.antiRoll, Range{0, 1e7});
+    visit("brakes", "torque", s.brakeTorque, Range{0, 100000});
+    // A share past all of it would leave the rear axle a negative one, which spins its wheels up.
+    visit("brakes", "frontShare", s.frontBrakeShare, Range{0, 1});
+    visit("brakes", "handbrake", s.handbrakeTorque, Range{0, 100000});
+    visit("steering", "maxAngle", s.maxSteerAngle, Range{0, 80});
+    visit("steering", "highSpeedAngle", s.highSpeedSteerAngle, Range{0, 80});
+    visit("steering", "fadeSpeed", s.steerFadeSpeed, Range{0, 200});
+    visit("steering", "rate", s.steerRate, Range{0, 3600});
+}
+
+constexpr std::array<const char*, kSurfaceKinds> kSurfaceNames{"dirt", "grass", "rock", "mud",
+                                                               "water"};
+
+/// Every number of the surface table, in the same form.
+template <class Table, class Visit> void eachSurfaceNumber(Table& t, Visit&& visit) {
+    for (std::size_t i = 0; i < kSurfaceKinds; ++i) {
+        auto& kind = t.kinds[i];
+        visit(kSurfaceNames[i], "grip", kind.grip, Range{0, 5});
+        visit(kSurfaceNames[i], "rollingResistance", kind.rollingResistance, Range{0, 1});
+        visit(kSurfaceNames[i], "sinking", kind.sinking, Range{0, 1});
+        visit(kSurfaceNames[i], "drag", kind.drag, Range{0, 10});
+    }
+    visit(nullptr, "waterDrag", t.waterDrag, Range{0, 10});
+    visit(nullptr, "waterGripLoss", t.waterGripLoss, Range{0, 10});
+}
+
+/// Rising rpm, every point within bounds.
+bool usableCurve(const std::vector<TorquePoint>& curve) {
+    for (std::size_t i = 0; i < curve.size(); ++i)
+        if (!kCurveRpm.holds(curve[i].rpm) || !kCurveTorque.holds(curve[i].torque) ||
+            (i > 0 && !(curve[i].rpm > curve[i - 1].rpm)))
+            return false;
+    return !curve.empty();
+}
+
+/// Tested before the value is turned into a float, which a value past a float's range would
+/// not survive.
+bool isIn(const json& v, Range r) {
+    return v.is_number() && r.holds(v.get<double>());
+}
+
+std::string trim(double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+std::string between(Range r) {
+    return "from " + trim(r.low) + " to " + trim(r.high);
+}
 
 /// Typed reads from one file; a value of the wrong kind logs a line naming file and field.
 class Fields {
@@ -16,17 +113,16 @@ public:
     explicit Fields(std::string file) : file_(std::move(file)) {}
 
     void number(const json& o, const char* key, float& out, const std::string& where,
-                float low = 0.0f) const {
+                Range range) const {
         const json* v = find(o, key);
         if (!v) return;
-        if (!v->is_number() || !(v->get<float>() >= low))
-            return bad(where, key, "a number of at least " + trim(low));
-        out = v->get<float>();
+        if (!isIn(*v, range)) return bad(where, key, "a number " + between(range));
+        out = float(v->get<double>());
     }
     void integer(const json& o, const char* key, int& out, const std::string& where) const {
         const json* v = find(o, key);
         if (!v) return;
-        if (!v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > 1 << 30)
+        if (!v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > kMaxPrice)
             return bad(where, key, "a whole number of at least 0");
         out = v->get<int>();
     }
@@ -38,17 +134,17 @@ public:
     }
     /// An array of `n` numbers (n = 0: any length of at least one).
     bool numbers(const json& o, const char* key, std::vector<float>& out, std::size_t n,
-                 const std::string& where) const {
+                 Range range, const std::string& where) const {
         const json* v = find(o, key);
         if (!v) return false;
         std::vector<float> got;
         if (v->is_array())
             for (const json& x : *v)
-                if (x.is_number() && x.get<float>() > 0.0f) got.push_back(x.get<float>());
+                if (isIn(x, range)) got.push_back(float(x.get<double>()));
         if (!v->is_array() || got.size() != v->size() || got.empty() || (n && got.size() != n)) {
             bad(where, key,
-                n ? "a list of " + std::to_string(n) + " positive numbers"
-                  : "a list of positive numbers");
+                (n ? "a list of " + std::to_string(n) + " numbers " : "a list of numbers ") +
+                    between(range));
             return false;
         }
         out = std::move(got);
@@ -74,13 +170,34 @@ private:
         auto it = o.find(key);
         return it == o.end() ? nullptr : &*it;
     }
-    static std::string trim(float v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (!s.empty() && s.back() == '.') s.pop_back();
-        return s;
-    }
     std::string file_;
+};
+
+/// One entry of a file and the objects in it, each looked up once: one that is not an object
+/// logs one line, however many fields it should have held.
+class Entry {
+public:
+    Entry(const Fields& fields, const json& entry, std::string where)
+        : fields_(fields), entry_(entry), where_(std::move(where)) {}
+
+    /// The object `group` of the entry (null: the entry itself).
+    const json& in(const char* group) {
+        if (!group) return entry_;
+        auto [at, fresh] = groups_.try_emplace(group, nullptr);
+        if (fresh) at->second = &fields_.object(entry_, group, where_);
+        return *at->second;
+    }
+    std::string where(const char* group) const { return group ? where_ + "." + group : where_; }
+    /// Reads one number as the lists above give it.
+    void operator()(const char* group, const char* key, float& out, Range range) {
+        fields_.number(in(group), key, out, where(group), range);
+    }
+
+private:
+    const Fields& fields_;
+    const json& entry_;
+    std::string where_;
+    std::map<std::string, const json*> groups_;
 };
 
 std::optional<json> parseFile(const std::string& path) {
@@ -99,17 +216,13 @@ std::optional<json> parseFile(const std::string& path) {
 
 TruckSettings readTruck(const Fields& f, const json& t, const std::string& where) {
     TruckSettings s;
+    Entry entry(f, t, where);
     f.text(t, "name", s.name, where);
     f.integer(t, "price", s.price, where);
     std::vector<float> v;
-    if (f.numbers(t, "paint", v, 3, where)) s.paint = {v[0], v[1], v[2], 1.0f};
-    if (f.numbers(t, "bodySize", v, 3, where)) s.bodySize = {v[0], v[1], v[2]};
-    f.number(t, "groundClearance", s.groundClearance, where);
-    f.number(t, "mass", s.mass, where, 100.0f);
-    f.number(t, "centerOfMassHeight", s.centerOfMassHeight, where);
-    f.number(t, "wheelbase", s.wheelbase, where, 0.5f);
-    f.number(t, "track", s.track, where, 0.5f);
-    f.number(t, "dragArea", s.dragArea, where);
+    if (f.numbers(t, "paint", v, 3, kPaint, where)) s.paint = {v[0], v[1], v[2], 1.0f};
+    if (f.numbers(t, "bodySize", v, 3, kBodySize, where)) s.bodySize = {v[0], v[1], v[2]};
+    eachTruckNumber(s, entry);
 
     std::string drive = "rear";
     f.text(t, "drive", drive, where);
@@ -118,62 +231,24 @@ TruckSettings readTruck(const Fields& f, const json& t, const std::string& where
     else if (drive != "rear")
         f.bad(where, "drive", "\"rear\" or \"all\"");
 
-    const std::string ew = where + ".engine";
-    const json& e = f.object(t, "engine", where);
+    const json& e = entry.in("engine");
     if (auto it = e.find("torqueCurve"); it != e.end()) {
         std::vector<TorquePoint> curve;
-        bool ok = it->is_array() && !it->empty();
+        bool ok = it->is_array();
         for (const json& p : ok ? *it : json::array()) {
-            ok = ok && p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number() &&
-                 p[1].get<float>() >= 0 && (curve.empty() || p[0].get<float>() > curve.back().rpm);
-            if (ok) curve.push_back({p[0].get<float>(), p[1].get<float>()});
+            ok = ok && p.is_array() && p.size() == 2 && isIn(p[0], kCurveRpm) &&
+                 isIn(p[1], kCurveTorque);
+            if (ok) curve.push_back({float(p[0].get<double>()), float(p[1].get<double>())});
         }
-        if (ok)
+        if (ok && usableCurve(curve))
             s.engine.torqueCurve = std::move(curve);
         else
-            f.bad(ew, "torqueCurve", "a list of [rpm, Nm] pairs with rising rpm");
+            f.bad(entry.where("engine"), "torqueCurve",
+                  "a list of [rpm, Nm] pairs with rising rpm " + between(kCurveRpm) + " and Nm " +
+                      between(kCurveTorque));
     }
-    f.number(e, "idleRpm", s.engine.idleRpm, ew, 100.0f);
-    f.number(e, "maxRpm", s.engine.maxRpm, ew, 500.0f);
-    f.number(e, "brakingTorque", s.engine.brakingTorque, ew);
-
-    const std::string gw = where + ".gears";
-    const json& g = f.object(t, "gears", where);
-    f.numbers(g, "ratios", s.transmission.gearRatios, 0, gw);
-    f.number(g, "reverse", s.transmission.reverseRatio, gw, 0.1f);
-    f.number(g, "finalDrive", s.transmission.finalDrive, gw, 0.1f);
-    f.number(g, "shiftUpRpm", s.transmission.shiftUpRpm, gw);
-    f.number(g, "shiftDownRpm", s.transmission.shiftDownRpm, gw);
-    f.number(g, "shiftTime", s.transmission.shiftTime, gw);
-
-    const std::string tw = where + ".grip";
-    const json& grip = f.object(t, "grip", where);
-    f.number(grip, "peak", s.tyre.grip, tw);
-    f.number(grip, "sliding", s.tyre.slidingGrip, tw);
-    f.number(grip, "peakSlipRatio", s.tyre.peakSlipRatio, tw, 0.01f);
-    f.number(grip, "peakSlipAngle", s.tyre.peakSlipAngle, tw, 0.5f);
-
-    const std::string sw = where + ".suspension";
-    const json& su = f.object(t, "suspension", where);
-    f.number(su, "wheelRadius", s.wheel.radius, sw, 0.1f);
-    f.number(su, "wheelMass", s.wheel.mass, sw, 1.0f);
-    f.number(su, "travel", s.wheel.suspensionTravel, sw, 0.05f);
-    f.number(su, "stiffness", s.wheel.stiffness, sw, 1000.0f);
-    f.number(su, "damping", s.wheel.damping, sw);
-    f.number(su, "antiRoll", s.antiRoll, sw);
-
-    const std::string bw = where + ".brakes";
-    const json& b = f.object(t, "brakes", where);
-    f.number(b, "torque", s.brakeTorque, bw);
-    f.number(b, "frontShare", s.frontBrakeShare, bw);
-    f.number(b, "handbrake", s.handbrakeTorque, bw);
-
-    const std::string stw = where + ".steering";
-    const json& st = f.object(t, "steering", where);
-    f.number(st, "maxAngle", s.maxSteerAngle, stw);
-    f.number(st, "highSpeedAngle", s.highSpeedSteerAngle, stw);
-    f.number(st, "fadeSpeed", s.steerFadeSpeed, stw);
-    f.number(st, "rate", s.steerRate, stw);
+    f.numbers(entry.in("gears"), "ratios", s.transmission.gearRatios, 0, kGearRatio,
+              entry.where("gears"));
     return s;
 }
 
@@ -214,20 +289,29 @@ SurfaceTable TruckCatalog::readSurfaces(const std::string& path) {
     auto data = parseFile(path);
     if (!data) return table;
     Fields f(path);
-    static constexpr std::array<const char*, kSurfaceKinds> kNames{"dirt", "grass", "rock", "mud",
-                                                                   "water"};
-    for (std::size_t i = 0; i < kSurfaceKinds; ++i) {
-        const json& k = f.object(*data, kNames[i], "surfaces");
-        const std::string where = std::string("surfaces.") + kNames[i];
-        SurfaceSettings& s = table.kinds[i];
-        f.number(k, "grip", s.grip, where);
-        f.number(k, "rollingResistance", s.rollingResistance, where);
-        f.number(k, "sinking", s.sinking, where);
-        f.number(k, "drag", s.drag, where);
-    }
-    f.number(*data, "waterDrag", table.waterDrag, "surfaces");
-    f.number(*data, "waterGripLoss", table.waterGripLoss, "surfaces");
+    eachSurfaceNumber(table, Entry(f, *data, "surfaces"));
     return table;
+}
+
+bool TruckCatalog::usable(const TruckSettings& truck) {
+    bool ok = truck.price >= 0 && truck.price <= kMaxPrice &&
+              usableCurve(truck.engine.torqueCurve) && !truck.transmission.gearRatios.empty();
+    eachTruckNumber(truck,
+                    [&](const char*, const char*, float v, Range r) { ok = ok && r.holds(v); });
+    for (int i = 0; i < 4; ++i)
+        ok = ok && kPaint.holds(truck.paint[i]);
+    for (int i = 0; i < 3; ++i)
+        ok = ok && kBodySize.holds(truck.bodySize[i]);
+    for (float r : truck.transmission.gearRatios)
+        ok = ok && kGearRatio.holds(r);
+    return ok;
+}
+
+bool TruckCatalog::usable(const SurfaceTable& surfaces) {
+    bool ok = true;
+    eachSurfaceNumber(surfaces,
+                      [&](const char*, const char*, float v, Range r) { ok = ok && r.holds(v); });
+    return ok;
 }
 
 } // namespace mh

@@ -22,6 +22,11 @@ public:
 
     static TruckCatalog read(const std::string& path);
     static SurfaceTable readSurfaces(const std::string& path);
+
+    /// Whether every value is one the simulation takes: finite and within the bounds the reader
+    /// holds the files to. The defaults are, and so is all that the reader gives.
+    static bool usable(const TruckSettings& truck);
+    static bool usable(const SurfaceTable& surfaces);
 };
 
 } // namespace mh
