@@ -2,12 +2,15 @@
 // folder; tools/readme-screenshots.sh runs it under Xvfb. Without the variable it draws nothing.
 // MUDHAUL_README_SIZE (WIDTHxHEIGHT, default 1280x720) draws them for another window, the
 // screens laid out for it as a player's window lays them out.
+#include "app/MudhaulGame.h"
 #include "menus/FrontEndFixture.h"
 #include "platform/app/OptionChecks.h"
+#include "platform/core/Random.h"
 #include "platform/render/AssetPaths.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/CanvasSize.h"
+#include "platform/vehicle/Autopilot.h"
 #include "play/TimeManager.h"
 #include "rewards/RewardSettings.h"
 #include "state/PrefKeys.h"
@@ -97,6 +100,40 @@ TEST_F(ReadmeScreenshots, TheScreensAPlayerMeets) {
     open("Win");
     simulate(3.0);
     shoot("results");
+}
+
+// The places the README shows: career levels, races and free roam, each a few seconds into
+// the autopilot's drive, past its help panels and the race's countdown.
+TEST_F(ReadmeScreenshots, ThePlacesToDrive) {
+    struct Place {
+        const char* picture;
+        const char* scene;
+        int level;
+        std::uint32_t seed; // the race's track and opponent
+        float seconds;
+    };
+    const Place places[] = {
+        {"career-01", "CarrerMode", 1, 5, 6},  {"career-03", "CarrerMode", 3, 5, 9},
+        {"career-06", "CarrerMode", 6, 5, 9},  {"career-09", "CarrerMode", 9, 5, 9},
+        {"career-12", "CarrerMode", 12, 5, 9}, {"career-15", "CarrerMode", 15, 5, 9},
+        {"race-a", "RaceMode", 1, 5, 9},       {"race-b", "RaceMode", 1, 8, 12},
+        {"free", "FreeMode", 1, 5, 8},
+    };
+    const MudhaulGame game;
+    Autopilot::setEngaged(true);
+    Prefs::setInt(prefkeys::Helpfirsrtime, 2); // no first-race help: the countdown runs
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.picture);
+        Prefs::setInt(prefkeys::CarrerModeCurrentLevel, place.level);
+        Prefs::setInt(prefkeys::Selecttheme, std::string(place.scene) == "RaceMode" ? 2 : 1);
+        Random::seed(place.seed);
+        open(place.scene);
+        simulate(0.5);
+        game.pressOn(*engine);
+        simulate(place.seconds);
+        shoot(place.picture);
+    }
+    Autopilot::setEngaged(false);
 }
 
 } // namespace
