@@ -1,73 +1,51 @@
-#include "app/MudhaulGame.h"
-#include "platform/app/Runtime.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/store/Prefs.h"
-#include "platform/vehicle/Autopilot.h"
-#include "play/TimeManager.h"
-#include "state/PrefKeys.h"
+#include "levelcheck/Drive.h"
+#include "levelcheck/LevelCheck.h"
+#include "levelcheck/Rules.h"
+#include "platform/render/AssetPaths.h"
 
 #include <array>
 #include <cstdio>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <tuple>
 
 namespace mh::test {
 namespace {
 
+using levelcheck::Playable;
+
 constexpr int kTrucks = 5;
 constexpr int kCareerLevels = 15;
-constexpr int kTracks = 9;
-constexpr int kOpponents = 3;
-// Frames of two physics steps: the drives are long, the physics step stays the same.
-constexpr float kFrame = 1.0f / 30.0f;
 
-/// The game in this process, scripted, with the autopilot at the wheel.
-class AutopilotRun {
-public:
-    AutopilotRun() : runtime_(game_, config()) {
-        Log::setEcho(false);
-        Autopilot::setEngaged(true);
-    }
-    ~AutopilotRun() {
-        Autopilot::setEngaged(false);
-        Time::reset();
-    }
-    AutopilotRun(const AutopilotRun&) = delete;
-    AutopilotRun& operator=(const AutopilotRun&) = delete;
+/// The time band (levelcheck::Rules::timeBand): off until the levels being redesigned meet it.
+/// Switched on, truck 0 finishes each career level within 35-85 % of its time and a race in
+/// 40-55 s, and truck 4 faster than truck 0.
+constexpr bool kTimeBand = false;
 
-    Engine& engine() { return runtime_.engine(); }
-    const MudhaulGame& game() const { return game_; }
-    const LogCapture& log() const { return log_; }
+levelcheck::Rules rules() {
+    levelcheck::Rules r = levelcheck::careerRules();
+    r.timeBand = kTimeBand;
+    return r;
+}
 
-    /// Drives `scene` until another scene opens or `seconds` of game time have gone; the game
-    /// time it took, measured from the scene's first frame.
-    double drive(const std::string& scene, double seconds) {
-        if (!engine().loadSceneNow(scene)) return -1;
-        const double from = Time::time();
-        while (engine().activeSceneName() == scene && Time::time() - from < seconds)
-            runtime_.frame(kFrame);
-        return Time::time() - from;
-    }
+/// What the level checker plays of the shipped `file`: the entry `mode` numbered `number`.
+Playable playable(const char* file, Playable::Mode mode, int number) {
+    const auto data = AssetPaths::dataDirectory();
+    levelcheck::Checker checker(data, rules());
+    for (const Playable& p : checker.playables(data / "levels" / file))
+        if (p.mode == mode && p.number == number) return p;
+    ADD_FAILURE() << file << " holds nothing to play numbered " << number;
+    return {file, "", mode, number, 0.0f};
+}
 
-private:
-    static RuntimeConfig config() {
-        Time::reset();
-        Input::reset();
-        RuntimeConfig c;
-        c.scripted = true;
-        return c;
-    }
+Playable careerLevel(int level) {
+    return playable("career.json", Playable::Mode::Career, level);
+}
 
-    LogCapture log_;
-    const MudhaulGame game_;
-    Runtime runtime_;
-};
+Playable raceTrack(int track) {
+    return playable("race.json", Playable::Mode::Race, track);
+}
 
 std::string truckAndLevel(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
     return "truck" + std::to_string(std::get<0>(info.param)) + "_level" +
@@ -81,18 +59,17 @@ class CareerByDrivingTest : public ::testing::TestWithParam<std::tuple<int, int>
 
 TEST_P(CareerByDrivingTest, TheAutopilotWinsThroughTheLastGoal) {
     const auto [truck, level] = GetParam();
-    AutopilotRun run;
-    run.game().prepareProfile("CarrerMode", level);
-    Prefs::setInt(prefkeys::CurrentVehicle, truck);
-    const float limit = TimeManager::limitFor(level);
-    const double took = run.drive("CarrerMode", limit + 5.0);
+    const Playable playable = careerLevel(level);
+    const levelcheck::DriveOutcome run = levelcheck::drive(playable, truck);
+    const float limit = playable.limit;
     std::printf("truck %d, career level %2d: \"%s\" after %5.1f s of %3.0f\n", truck, level,
-                run.engine().activeSceneName().c_str(), took, limit);
-    ASSERT_EQ(run.engine().activeSceneName(), "Win");
-    EXPECT_LT(took, limit);
+                run.scene.c_str(), run.seconds, limit);
+    ASSERT_EQ(run.scene, "Win");
+    EXPECT_LT(run.seconds, limit);
     // The last goal's own line: the final checkpoint of a chain, or the finish.
-    EXPECT_TRUE(run.log().contains("levelWin.....") ||
-                run.log().contains("-------current level=0"));
+    EXPECT_TRUE(run.throughLastGoal);
+    EXPECT_THAT(levelcheck::lines(levelcheck::checkDrive(rules(), playable, truck, run)),
+                ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTruckEveryLevel, CareerByDrivingTest,
@@ -100,38 +77,50 @@ INSTANTIATE_TEST_SUITE_P(EveryTruckEveryLevel, CareerByDrivingTest,
                                             ::testing::Range(1, kCareerLevels + 1)),
                          truckAndLevel);
 
-// The seed after which the race setup draws `track` and `opponent`, as it draws them.
-std::uint32_t seedFor(int track, int opponent) {
-    for (std::uint32_t s = 1;; ++s) {
-        std::mt19937 rng(s);
-        const int drawnTrack = std::uniform_int_distribution<int>(0, kTracks - 1)(rng);
-        const int drawnOpponent = std::uniform_int_distribution<int>(0, kOpponents - 1)(rng);
-        if (drawnTrack == track && drawnOpponent == opponent) return s;
-    }
-}
-
 /// Every truck of the shop reaches a race's destination by driving, each on a track of its own,
 /// against the opponent that drives the same truck as the one a new player owns.
 class RaceByDrivingTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RaceByDrivingTest, TheAutopilotReachesTheDestination) {
     const int truck = GetParam();
-    AutopilotRun run;
-    run.game().prepareProfile("RaceMode", 1);
-    Prefs::setInt(prefkeys::CurrentVehicle, truck);
     // A track of its own for each: the tracks are alike today, and the opponent, as fast as
     // the slowest truck, can be first by a length on some of them.
     constexpr std::array<int, kTrucks> kTrackOf{3, 2, 4, 6, 8};
     const int track = kTrackOf[std::size_t(truck)];
-    Random::seed(seedFor(track, 0));
-    const double took = run.drive("RaceMode", 120.0);
-    std::printf("truck %d, race track %d: \"%s\" after %5.1f s\n", truck, track,
-                run.engine().activeSceneName().c_str(), took);
-    EXPECT_TRUE(run.log().contains("Level Complete"));
-    EXPECT_EQ(run.engine().activeSceneName(), "Win");
+    const Playable playable = raceTrack(track);
+    const levelcheck::DriveOutcome run = levelcheck::drive(playable, truck, 0);
+    std::printf("truck %d, race track %d: \"%s\" after %5.1f s\n", truck, track, run.scene.c_str(),
+                run.seconds);
+    EXPECT_TRUE(run.throughLastGoal); // "Level Complete"
+    EXPECT_EQ(run.scene, "Win");
+    EXPECT_THAT(levelcheck::lines(levelcheck::checkDrive(rules(), playable, truck, run)),
+                ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTruck, RaceByDrivingTest, ::testing::Range(0, kTrucks));
+
+/// The time band, once switched on (kTimeBand): truck 0 finishes each career level within its
+/// share of the level's time and truck 4 faster; each race track likewise, in seconds.
+class TimeBandTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TimeBandTest, TruckZeroFinishesWithinTheBandAndTruckFourFaster) {
+    const levelcheck::Rules r = rules();
+    if (!r.timeBand) GTEST_SKIP() << "the time band is off until the levels meet it";
+    const int level = GetParam();
+    const Playable playable = level > 0 ? careerLevel(level) : raceTrack(-level);
+    const levelcheck::DriveOutcome slow = levelcheck::drive(playable, r.truck);
+    const levelcheck::DriveOutcome fast = levelcheck::drive(playable, r.fasterTruck);
+    std::printf("%s: truck %d after %5.1f s, truck %d after %5.1f s, of %3.0f\n",
+                playable.level.c_str(), r.truck, slow.seconds, r.fasterTruck, fast.seconds,
+                double(playable.limit));
+    EXPECT_THAT(levelcheck::lines(levelcheck::checkTimeBand(r, playable, slow, &fast)),
+                ::testing::IsEmpty());
+}
+
+// Career levels 1 to 15, then race tracks 0 to 8 as 0, -1, ... -8.
+INSTANTIATE_TEST_SUITE_P(CareerLevelsAndRaceTracks, TimeBandTest,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, -1,
+                                           -2, -3, -4, -5, -6, -7, -8));
 
 } // namespace
 } // namespace mh::test
