@@ -15,7 +15,9 @@ public:
     void skipStartup() const override;
     void prepareProfile(const std::string& scene, int level) const override;
     void pressOn(Engine& engine) const override;
-    std::pair<std::string, int> demoLevel() const override { return {"CarrerMode", 1}; }
+    /// Each career level in turn, each followed by a race on a track of its own and a while of
+    /// free roam.
+    DemoPlaylist demoPlaylist() const override;
 };
 
 } // namespace mh

@@ -123,8 +123,8 @@ std::optional<int> App::parseCommandLine(int argc, const char* const* argv, AppO
     cli.add_option("--profile-json", options.profileJson,
                    "Also write the profile's figures to this file as JSON");
     cli.add_flag("--demo", options.demo,
-                 "Windowed: the autopilot plays a career level over and over (the save is not "
-                 "touched)");
+                 "Windowed: the autopilot plays career levels, races and free roam in turn until a "
+                 "key, click, touch or gamepad button opens the menu (the save is not touched)");
     finishOptions(cli);
     try {
         cli.parse(argc, argv);

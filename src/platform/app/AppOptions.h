@@ -38,7 +38,8 @@ struct AppOptions {
     std::optional<std::string> profile;
     float profileTime = 20.0f;
     std::optional<std::filesystem::path> profileJson;
-    /// Windowed: the autopilot plays the demo level over and over, on a store in memory.
+    /// Windowed: the autopilot plays the game's demo playlist round and round, on a store in
+    /// memory, until a press opens the menu.
     bool demo = false;
 };
 

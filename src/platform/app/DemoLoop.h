@@ -1,28 +1,47 @@
 #pragma once
 
-#include <string>
+#include "platform/app/DemoPlaylist.h"
+
+#include <cstddef>
 
 namespace mh {
 
 class Runtime;
 
-/// The attract mode: the autopilot plays the game's demo level, and once the level has ended
-/// (another scene has stood for a few seconds) plays it again. The run keeps its store in
+/// The attract mode: the autopilot plays the game's playlist entry after entry and round again.
+/// A turn ends when its scene has given way to another (its results) for a few seconds, or when
+/// it has stood for its entry's time. A player's key, click, touch or gamepad button ends the
+/// demo and opens the playlist's menu; the press is taken before the game sees it, so it
+/// neither pauses the level nor presses a button on its way out. The run keeps its store in
 /// memory, so a demo never touches the player's save.
 class DemoLoop {
 public:
+    /// Plays the game's own playlist.
     explicit DemoLoop(Runtime& runtime);
-    /// Opens the level now; then once a frame, after the runtime's frame.
+    DemoLoop(Runtime& runtime, DemoPlaylist playlist);
+    ~DemoLoop();
+    DemoLoop(const DemoLoop&) = delete;
+    DemoLoop& operator=(const DemoLoop&) = delete;
+
+    /// Opens the first entry now, and from then on looks for a press before each frame's input
+    /// is fed (the runtime's beforeFrame).
     void start();
+    /// Once a frame, after the runtime's frame.
     void frame(float unscaledDelta);
 
 private:
+    struct PressWatch;
+
+    void play(std::size_t index);
+    void leave();
+
     Runtime& runtime_;
-    std::string scene_;
-    int level_ = 1;
-    float elsewhere_ = 0.0f;
-    float shown_ = 0.0f; // seconds the level has been on screen
+    DemoPlaylist playlist_;
+    std::size_t index_ = 0;
+    float shown_ = 0.0f;     // seconds the entry's scene has stood
+    float elsewhere_ = 0.0f; // seconds another scene (the entry's results) has stood since
     bool pressedOn_ = false;
+    bool playing_ = false;
 };
 
 } // namespace mh

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/app/DemoPlaylist.h"
+
 #include <string>
-#include <utility>
 
 namespace mh {
 
@@ -28,7 +29,7 @@ public:
     /// start-up does not open its own next scene over it.
     virtual void skipStartup() const = 0;
     /// Readies the store so that `scene` opens at `level` with nothing waiting for the player
-    /// (profile runs, which drive by themselves).
+    /// (profile and demo runs, which drive by themselves).
     virtual void prepareProfile(const std::string& scene, int level) const {
         (void)scene;
         (void)level;
@@ -37,8 +38,9 @@ public:
     /// level's help panels, say. The runs the autopilot plays (profile, demo) call it once a
     /// scene has been shown for a moment.
     virtual void pressOn(Engine& engine) const { (void)engine; }
-    /// The scene and level the attract mode (--demo) plays, readied with prepareProfile.
-    virtual std::pair<std::string, int> demoLevel() const { return {startupScene(), 1}; }
+    /// What the attract mode (--demo) plays in turn, each entry readied with prepareProfile;
+    /// a game without one has nothing to show.
+    virtual DemoPlaylist demoPlaylist() const { return {}; }
 };
 
 } // namespace mh
