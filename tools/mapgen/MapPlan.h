@@ -39,10 +39,11 @@ struct Plan {
     std::vector<Spot> ponds;
     nlohmann::json extra = nlohmann::json::object(); // written into map.json as it is
     bool props = true;                               // the trees, bushes, rocks and grass
-    /// Metres of the rim that closes the map: the ground rises by `rimHeight` toward every
-    /// edge, steepest at the edge itself, so no truck can drive off the map.
+    /// Metres of the rim that closes the map: the ground rises by about `rimHeight` (0.8 to
+    /// 1.6 of it, in peaks) toward every edge, steepest at the edge itself (3 h / w), so no
+    /// truck can drive off the map: the fastest at full speed runs out of speed on the way up.
     float rimWidth = 80.0f;
-    float rimHeight = 40.0f;
+    float rimHeight = 90.0f;
     /// The plan's own ground: given the point, how far off the tracks it lies (0 on a track,
     /// 1 in the wild) and the height so far, the height to keep.
     std::function<float(glm::vec2 p, float off, float height)> shape;

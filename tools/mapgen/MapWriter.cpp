@@ -83,12 +83,16 @@ Grid build(const Plan& plan) {
                 h -= bowl * off;
                 wet = std::max(wet, 1.0f - smooth01((r - 1.0f) * 3.0f));
             }
-            // The rim: quadratic, so it starts gently and ends at a wall no tyre climbs.
+            // The rim: cubic, so it starts gently and ends in a wall no tyre climbs (a square
+            // is never steeper than 2 h / w: a heavy truck at speed drove up that and away).
             const glm::vec2 far = plan.origin + plan.size;
             const float edge = std::min(std::min(p.x - plan.origin.x, far.x - p.x),
                                         std::min(p.y - plan.origin.y, far.y - p.y));
             const float rim = std::max(0.0f, 1.0f - edge / plan.rimWidth);
-            h += plan.rimHeight * rim * rim;
+            // Peaks along it, so it stands as a range of hills, not a wall.
+            const float peaks =
+                0.8f + 0.8f * (fbm(p.x, p.y, 140.0f, 3, plan.seed + 4) * 0.5f + 0.5f);
+            h += plan.rimHeight * peaks * rim * rim * rim;
             g.height[std::size_t(iz) * std::size_t(g.nx) + std::size_t(ix)] = h;
 
             // Materials: a worn dirt track, grass in the wild, rock on high and steep ground,
