@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/math/LookAt.h"
 #include "platform/math/Rotation.h"
+#include "platform/vehicle/CameraClearance.h"
 #include "platform/vehicle/CameraObstruction.h"
 
 namespace mh {
@@ -34,7 +35,9 @@ void OrbitAroundCamera::lateUpdate() {
     const glm::vec3 centre = circled->transform().position();
     Transform& self = transform();
     const glm::vec3 wanted = angleAxis(x, kUp) * glm::vec3(0.0f, height, -distance) + centre;
-    self.setPosition(CameraObstruction::keepClear(centre + kUp * kPivotHeight, wanted, circled));
+    const glm::vec3 clear =
+        CameraObstruction::keepClear(centre + kUp * kPivotHeight, wanted, circled);
+    self.setPosition(CameraClearance::lift(clear, *circled));
     lookAt(self, centre, kUp);
 }
 

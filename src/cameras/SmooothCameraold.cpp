@@ -5,6 +5,7 @@
 #include "platform/math/LookAt.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Rotation.h"
+#include "platform/vehicle/CameraClearance.h"
 #include "platform/vehicle/CameraObstruction.h"
 
 namespace mh {
@@ -42,7 +43,8 @@ void SmooothCameraold::lateUpdate() {
 
     glm::vec3 p = targetPos - angleAxis(currentAngle, kUp) * kForward * distance;
     p.y = currentHeight;
-    self.setPosition(CameraObstruction::keepClear(targetPos + kUp * kPivotHeight, p, followed));
+    p = CameraObstruction::keepClear(targetPos + kUp * kPivotHeight, p, followed);
+    self.setPosition(CameraClearance::lift(p, *followed));
     lookAt(self, targetPos, kUp);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/math/Rotation.h"
 #include "platform/render/MeshShape.h"
 #include "platform/store/Prefs.h"
+#include "platform/vehicle/Minimap.h"
 #include "play/CheckPoint.h"
 #include "play/CheckPointParticles.h"
 #include "play/LevelFinishTag.h"
@@ -41,6 +42,8 @@ void levelContent(GameObject& level, const DataReader& reader, const nlohmann::j
     if (auto points = reader.points(data, "checkpoints", where); !points.empty()) {
         auto& chain = level.addComponent<Leveldata>();
         chain.CheckpointCount = reader.integer(data, "checkpointCount", int(points.size()));
+        // The minimap draws the level's route through all of them, those still hidden too.
+        auto& minimap = level.addChild("Minimap").addComponent<Minimap>();
         for (std::size_t k = 0; k < points.size(); ++k) {
             GameObject& g = gate(level, "Checkpoints" + std::to_string(k), "Checkpoint", points[k],
                                  paint::checkpoint);
@@ -48,6 +51,7 @@ void levelContent(GameObject& level, const DataReader& reader, const nlohmann::j
                 effect(g, "particle1", paint::checkpoint);
             g.setActive(false); // the chain shows one at a time
             chain.Checkpoints.emplace_back(g);
+            minimap.marked.emplace_back(g);
         }
     }
     GameObject* finish = nullptr;

@@ -6,20 +6,22 @@
 #include "platform/terrain/MapPicture.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/vehicle/Minimap.h"
-#include "platform/vehicle/MinimapIcon.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace mh {
 namespace {
 
 constexpr int kRing = 40; // outline points of the round map
-constexpr glm::vec4 kNextGoal{1.0f, 0.55f, 0.1f, 1.0f};
-constexpr glm::vec4 kLaterTarget{0.95f, 0.6f, 0.3f, 0.55f};
+// The next goal stands out from everything else on the map: its own colour, larger, ringed.
+constexpr glm::vec4 kNextGoal{1.0f, 0.32f, 0.1f, 1.0f};
+constexpr glm::vec4 kNextRing{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kRoute{1.0f, 0.9f, 0.55f, 1.0f}; // the line and the goals after the next
 constexpr glm::vec4 kCheckpoint{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr glm::vec4 kFinish{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kDestination{0.3f, 0.9f, 0.35f, 1.0f};
@@ -30,24 +32,35 @@ constexpr glm::vec4 kFrame{0.08f, 0.07f, 0.06f, 0.85f};
 // Room for a long chain's marks, so a list gathered again mid-drive does not grow.
 constexpr std::size_t kRoom = 64;
 
+/// The part of the segment a-b that lies within `r` of the origin, if any.
+std::optional<std::pair<glm::vec2, glm::vec2>> withinCircle(glm::vec2 a, glm::vec2 b, float r) {
+    const glm::vec2 d = b - a;
+    const float qa = glm::dot(d, d), qb = 2.0f * glm::dot(a, d), qc = glm::dot(a, a) - r * r;
+    if (!(qa > 1e-6f)) return qc <= 0.0f ? std::optional(std::pair(a, b)) : std::nullopt;
+    const float roots = qb * qb - 4.0f * qa * qc;
+    if (!(roots > 0.0f)) return std::nullopt;
+    const float s = std::sqrt(roots);
+    const float t0 = std::max((-qb - s) / (2.0f * qa), 0.0f);
+    const float t1 = std::min((-qb + s) / (2.0f * qa), 1.0f);
+    if (!(t0 < t1)) return std::nullopt;
+    return std::pair(a + d * t0, a + d * t1);
+}
+
 } // namespace
 
-MinimapRenderer::MinimapRenderer() {
-    targets_.reserve(kRoom);
-    icons_.reserve(kRoom);
+MinimapRenderer::MinimapRenderer() : route_(kRoom) {
+    line_.reserve(kRoom + 1);
     minimaps_.reserve(4);
     checkpoints_.reserve(kRoom);
 }
 
 void MinimapRenderer::gather(const Engine& engine) {
     version_ = engine.structureVersion();
-    icons_.clear();
     minimaps_.clear();
     checkpoints_.clear();
     finish_ = destination_ = opponent_ = nullptr;
     engine.forEachObject(
         [this](GameObject& go) {
-            if (const auto* icon = go.getComponent<MinimapIcon>()) icons_.push_back(icon);
             if (const auto* minimap = go.getComponent<Minimap>()) minimaps_.push_back(minimap);
             const std::string& tag = go.tag();
             if (tag == "Checkpoint")
@@ -90,6 +103,28 @@ void MinimapRenderer::disc(UiBatcher& ui, glm::vec2 centre, float radius, const 
     ui.fan(points_, uvs_, c, 0);
 }
 
+void MinimapRenderer::stroke(UiBatcher& ui, glm::vec2 a, glm::vec2 b, float halfWidth,
+                             const glm::vec4& colour) {
+    const glm::vec2 d = b - a;
+    const float length = glm::length(d);
+    if (length > 1e-3f) {
+        const glm::vec2 side = glm::vec2(-d.y, d.x) / length * halfWidth;
+        points_ = {a + side, b + side, b - side, a - side};
+        uvs_.assign(points_.size(), glm::vec2(0.0f));
+        ui.fan(points_, uvs_, colour, 0);
+    }
+    disc(ui, b, halfWidth, colour); // a round bend into the next leg
+}
+
+void MinimapRenderer::routeLine(UiBatcher& ui, glm::vec2 centre, float rim, float scale) {
+    // Its dark edge first, under the whole line, so a bend never cuts a leg's edge across.
+    for (const auto& [halfWidth, colour] :
+         {std::pair{3.5f * scale, kFrame}, {1.75f * scale, kRoute}})
+        for (std::size_t i = 1; i < line_.size(); ++i)
+            if (auto leg = withinCircle(line_[i - 1], line_[i], rim))
+                stroke(ui, centre + leg->first, centre + leg->second, halfWidth, colour);
+}
+
 void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher& ui) {
     const Terrain* terrain = Terrain::shown.get();
     const GameObject* truck = engine.findWithTag("Vehicle");
@@ -99,13 +134,14 @@ void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher
     const glm::vec3 at = truck->transform().position();
     const glm::vec2 centre = fit.toWindow(kCentre);
     if (version_ != engine.structureVersion()) gather(engine);
-    // An icon's target and a map's range may change without the tree changing: read them now.
-    targets_.clear();
-    for (const MinimapIcon* icon : icons_)
-        if (icon->target) targets_.push_back(icon->target->transform().position());
+    // A map's range and goals may change without the tree changing: read them now.
     float range = Minimap::kDefaultRange; // the scene's Minimap's, when it has one
-    for (const Minimap* minimap : minimaps_)
+    const Minimap* marking = nullptr;     // the one whose goals make the route
+    for (const Minimap* minimap : minimaps_) {
         if (minimap->range > 0) range = minimap->range;
+        if (!marking && !minimap->marked.empty()) marking = minimap;
+    }
+    route_.update(marking, *truck, checkpoints_.size());
     const float radius = kRadius * fit.scale, perMetre = radius / range;
     ui.clip(std::nullopt);
 
@@ -120,21 +156,45 @@ void MinimapRenderer::draw(const Engine& engine, const CanvasFit& fit, UiBatcher
     }
     ui.fan(points_, uvs_, glm::vec4(1.0f), picture_.get());
 
+    // Window pixels from the map's centre to a world point; north is up.
+    auto onMap = [&](const glm::vec3& p) {
+        return glm::vec2(p.x - at.x, -(p.z - at.z)) * perMetre;
+    };
     // A mark at a world point; one beyond the range waits on the rim, pointing the way.
-    auto mark = [&](const glm::vec3& p, float size, const glm::vec4& colour) {
-        glm::vec2 d = glm::vec2(p.x - at.x, -(p.z - at.z)) * perMetre;
+    auto place = [&](const glm::vec3& p, float size) {
+        glm::vec2 d = onMap(p);
         const float rim = radius - size * fit.scale;
         if (glm::length(d) > rim) d = glm::normalize(d) * rim;
-        disc(ui, centre + d, size * fit.scale, kFrame);
-        disc(ui, centre + d, (size - 2.0f) * fit.scale, colour);
+        return centre + d;
     };
-    for (std::size_t i = targets_.size(); i-- > 0;)
-        mark(targets_[i], i == 0 ? 11.0f : 7.0f, i == 0 ? kNextGoal : kLaterTarget);
+    auto mark = [&](const glm::vec3& p, float size, const glm::vec4& colour) {
+        const glm::vec2 c = place(p, size);
+        disc(ui, c, size * fit.scale, kFrame);
+        disc(ui, c, (size - 2.0f) * fit.scale, colour);
+    };
+
+    const std::vector<const GameObject*>& goals = route_.goals();
+    line_.assign(1, glm::vec2(0.0f));
+    for (const GameObject* goal : goals)
+        line_.push_back(onMap(goal->transform().position()));
+    routeLine(ui, centre, radius - 2.0f * fit.scale, fit.scale);
+    // The goals after the next where they lie on the map; past its edge the line leads to them.
+    for (std::size_t i = goals.size(); i-- > 1;) { // the nearer ones on top
+        const glm::vec3 p = goals[i]->transform().position();
+        if (glm::length(onMap(p)) <= radius - 6.0f * fit.scale) mark(p, 6.0f, kRoute);
+    }
     for (const GameObject* checkpoint : checkpoints_)
-        mark(checkpoint->transform().position(), 9.0f, kCheckpoint);
-    if (finish_) mark(finish_->transform().position(), 11.0f, kFinish);
-    if (destination_) mark(destination_->transform().position(), 11.0f, kDestination);
+        if (!route_.holds(checkpoint)) mark(checkpoint->transform().position(), 9.0f, kCheckpoint);
+    if (finish_ && !route_.holds(finish_)) mark(finish_->transform().position(), 11.0f, kFinish);
+    if (destination_ && !route_.holds(destination_))
+        mark(destination_->transform().position(), 11.0f, kDestination);
     if (opponent_) mark(opponent_->transform().position(), 9.0f, kOpponent);
+    if (!goals.empty()) {
+        const glm::vec2 c = place(goals.front()->transform().position(), 14.0f);
+        disc(ui, c, 14.0f * fit.scale, kFrame);
+        disc(ui, c, 12.0f * fit.scale, kNextRing);
+        disc(ui, c, 8.5f * fit.scale, kNextGoal);
+    }
 
     // The truck: an arrow along its heading.
     const glm::vec3 f3 = truck->transform().forward();

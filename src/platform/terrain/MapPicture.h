@@ -8,7 +8,8 @@
 namespace mh {
 
 /// The map seen from straight above, drawn once from its heights, materials and water: the
-/// minimap's picture. Row 0 lies along the map's first z; the picture keeps the map's aspect.
+/// minimap's picture. The tracks the map's routes wore take the ground beside them, so no
+/// level's track shows. Row 0 lies along the map's first z; the picture keeps the map's aspect.
 struct MapPicture {
     int width = 0;
     int height = 0;

@@ -8,9 +8,11 @@
 
 namespace mh {
 
-/// The driving screen's small map, centred on the shown object tagged "Vehicle". On start it
-/// gives each marked object an icon: a child object named "Item[Button](Clone)" carrying a
-/// MinimapIcon, in the order of `marked`. Level code removes an icon by destroying it.
+/// The driving screen's small map, centred on the shown object tagged "Vehicle". `marked` holds
+/// the level's goals in the order they are driven, those not yet revealed too: the map draws
+/// the route through them from the first shown (see MinimapRoute). On start it gives each an
+/// icon: a child object named "Item[Button](Clone)" carrying a MinimapIcon, in the order of
+/// `marked`. Level code removes an icon by destroying it.
 class Minimap : public Behaviour {
     MH_COMPONENT(Minimap)
 

@@ -6,8 +6,10 @@
 #include "platform/math/Rotation.h"
 #include "platform/math/SmoothDamp.h"
 #include "platform/physics/Physics.h"
+#include "platform/vehicle/CameraClearance.h"
 #include "platform/vehicle/CameraObstruction.h"
 #include "platform/vehicle/CameraSettings.h"
+#include "platform/vehicle/TruckRecovery.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -47,6 +49,16 @@ void VehicleFollowCamera::follow() {
     const glm::vec3 targetPos = t.position();
     const glm::vec3 f = t.forward();
 
+    // Put back on its wheels since the last step, facing anywhere: the view starts again behind
+    // it instead of swinging round over it.
+    if (auto* recovery = followed->getComponent<TruckRecovery>()) {
+        if (recovery == recoverySeen_.get() && recovery->recoveries() != recoveriesSeen_) {
+            firstFrame = true;
+            targetForwardVelocity = glm::vec3(0.0f);
+        }
+        recoverySeen_ = *recovery;
+        recoveriesSeen_ = recovery->recoveries();
+    }
     if (firstFrame) {
         targetForward = f;
         firstFrame = false;
@@ -64,6 +76,7 @@ void VehicleFollowCamera::follow() {
     if (auto hit = Physics::raycast(p, -kUp, kGroundClearance, Physics::kDefaultLayers))
         p = hit->point + kUp * kGroundClearance;
     p = CameraObstruction::keepClear(targetPos + kUp * targetUpOffset, p, followed);
+    p = CameraClearance::lift(p, *followed);
     self.setPosition(p);
 
     lookAt(self, targetPos + kUp * targetUpOffset + f * targetForwardOffset, kUp);

@@ -8,10 +8,13 @@
 
 namespace mh {
 
+class TruckRecovery;
+
 /// The vehicle package's follow camera: behind and above the player's truck (tagged "Vehicle")
 /// in the physics tick, with a smoothed heading, a short ray that keeps it off the ground and
-/// an optional lean into turns. Hills and walls between it and the truck pull it in. A truck
-/// shown after the camera starts is picked up when it appears.
+/// an optional lean into turns. Hills and walls between it and the truck pull it in; it keeps
+/// above the water and out of the truck's body, and a truck put back on its wheels has it start
+/// again behind it. A truck shown after the camera starts is picked up when it appears.
 class VehicleFollowCamera : public Behaviour {
     MH_COMPONENT(VehicleFollowCamera)
 
@@ -39,6 +42,11 @@ class VehicleFollowCamera : public Behaviour {
 protected:
     /// One follow step towards `target`; nothing without a target.
     void follow();
+
+private:
+    // The target's recovery and its count of put-backs at the last step.
+    Ref<TruckRecovery> recoverySeen_;
+    int recoveriesSeen_ = 0;
 };
 
 } // namespace mh

@@ -34,5 +34,33 @@ TEST(MapPictureTest, KeepsTheMapsAspectAndColoursWaterAndMaterials) {
     EXPECT_EQ(rock.a, 255);
 }
 
+TEST(MapPictureTest, TheRoutesWornTracksTakeTheGroundBesideThemAndAYardStays) {
+    // 200 x 200 m of grass with a dirt track worn along a route up x = 0, and a dirt yard in
+    // the south-east corner that no route runs through.
+    MapSettings s;
+    s.origin = {-100, -100};
+    s.size = {200, 200};
+    s.routes = {{{0, -100}, {0, 100}}};
+    s.routeWidth = 10.0f;
+    std::vector<std::uint8_t> materials;
+    for (int z = 0; z < 100; ++z)
+        for (int x = 0; x < 100; ++x) {
+            const float wx = float(x) * 2 - 99, wz = float(z) * 2 - 99;
+            const bool dirt = std::abs(wx) < 8 || (wx > 50 && wz < -50);
+            materials.insert(materials.end(),
+                             {std::uint8_t(dirt ? 255 : 0), std::uint8_t(dirt ? 0 : 255), 0, 0});
+        }
+    const TerrainMap map(s, 11, 11, std::vector<float>(121, 1.0f), 100, 100, materials);
+    const MapPicture p = MapPicture::draw(map, 200);
+    auto at = [&](float x, float z) {
+        const std::uint8_t* px = &p.rgba[(std::size_t(z + 100) * 200 + std::size_t(x + 100)) * 4];
+        return glm::ivec4(px[0], px[1], px[2], px[3]);
+    };
+    const glm::ivec4 track = at(0, 0), beside = at(40, 0), yard = at(75, -75);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(track[k], beside[k], 6) << "channel " << k << ": the track still shows";
+    EXPECT_GT(yard.r, yard.g) << "the yard is dirt, no route wore it";
+}
+
 } // namespace
 } // namespace mh
