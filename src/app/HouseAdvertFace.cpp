@@ -1,5 +1,6 @@
 #include "app/HouseAdvertFace.h"
 
+#include "app/HouseAdvertCard.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,11 +21,19 @@ void buildHouseAdvertFace(GameObject& overlay) {
     rt.anchorMin = rt.anchorMax = rt.pivot = {0.0f, 0.0f};
     rt.sizeDelta = Canvas::kReferenceResolution;
     uib::fullPanel(overlay, "Backdrop", {0.02f, 0.03f, 0.05f, 0.9f});
-    GameObject& card = uib::panel(overlay, "Card", {0, 0}, {1100, 620}, {0.86f, 0.42f, 0.1f, 1.0f});
-    uib::text(card, "Title", "Mudhaul", {0, 130}, {1000, 200}, 150);
-    uib::text(card, "Tagline", "Off-road trucks against the clock", {0, -10}, {1000, 80}, 50);
-    uib::text(card, "Hint", "Esc to close", {0, -210}, {1000, 60}, 36, {1.0f, 1.0f, 1.0f, 0.75f});
-    GameObject& close = uib::button(card, "Close", "X", {500, 260}, {80, 80});
+    GameObject& card = uib::panel(overlay, "Card", {0, 0}, {1100, 660}, uib::tone::panel);
+    auto& message = card.addComponent<HouseAdvertCard>();
+    message.Kicker = uib::text(card, "Kicker", "", {0, 265}, {900, 60}, 38, uib::tone::muted)
+                         .getComponent<Text>();
+    message.Headline =
+        uib::title(card, "Headline", "", {0, 175}, {1000, 120}, 92, uib::tone::accent)
+            .getComponent<Text>();
+    message.Picture = uib::image(card, "Picture", "", {0, 20}, {300, 190}).getComponent<Image>();
+    message.Body = uib::text(card, "Body", "", {0, -165}, {980, 130}, 40, uib::tone::text)
+                       .getComponent<Text>();
+    message.write();
+    uib::text(card, "Hint", "Esc to close", {0, -285}, {1000, 50}, 32, uib::tone::muted);
+    GameObject& close = uib::colorButton(card, "Close", "X", {500, 280}, {80, 80}, uib::tone::back);
     close.getComponent<Button>()->onClick.addListener([target = Ref<GameObject>(overlay)] {
         if (GameObject* go = target.get()) Engine::current().destroy(*go);
     });

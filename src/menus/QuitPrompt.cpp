@@ -2,7 +2,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "state/Loading.h"
 
 namespace mh {
@@ -11,9 +10,8 @@ void QuitPrompt::start() {
     if (Prompt) Prompt->setActive(false);
 }
 
-void QuitPrompt::update() {
-    if (!Input::getKeyDown("Escape") || !Prompt) return;
-    Prompt->setActive(!Prompt->activeSelf());
+void QuitPrompt::takePresses() {
+    if (Prompt && !Prompt->activeSelf() && takeBack()) Prompt->setActive(true);
 }
 
 void QuitPrompt::Quitbtn() {

@@ -72,15 +72,20 @@ void SettingsScreen::start() {
     refresh();
 }
 
-void SettingsScreen::update() {
-    if (capturing_.empty()) return;
-    if (Input::getKeyDown("Escape")) {
+GameObject* SettingsScreen::pressFace() {
+    // Up while it waits, above the screen's own buttons: Backspace or the pad's B is then the
+    // control to bind, not the way back.
+    return capturing_.empty() || !Prompt ? nullptr : &Prompt->gameObject();
+}
+
+void SettingsScreen::takePresses() {
+    if (Input::takeKeyDown("Escape")) {
         capturing_.clear();
         refresh();
         return;
     }
     for (const std::string& control : capturingPad_ ? bindablePadButtons() : bindableKeys())
-        if (Input::getKeyDown(control)) {
+        if (Input::takeKeyDown(control)) {
             bind(capturing_, control, capturingPad_);
             capturing_.clear();
             refresh();
@@ -91,6 +96,11 @@ void SettingsScreen::update() {
 void SettingsScreen::Tab(int index) {
     for (std::size_t i = 0; i < Tabs.size(); ++i)
         if (Tabs[i]) Tabs[i]->setActive(static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < TabButtons.size(); ++i) {
+        const TabLook& look = static_cast<int>(i) == index ? selectedTab : otherTab;
+        if (TabButtons[i].face) TabButtons[i].face->color = look.face;
+        if (TabButtons[i].caption) TabButtons[i].caption->color = look.caption;
+    }
 }
 
 void SettingsScreen::step(const std::string& label, int direction) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/PressLayer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -12,8 +13,9 @@ namespace mh {
 struct Binding;
 
 /// The settings screen: tabs of figures stepped with arrows, applied and stored at once, and
-/// the controls, rebound by pressing the key or gamepad button that should do the job.
-class SettingsScreen : public Behaviour {
+/// the controls, rebound by pressing the key or gamepad button that should do the job; while it
+/// waits for one it is a modal press layer, so that press does nothing else.
+class SettingsScreen : public PressLayer {
     MH_COMPONENT(SettingsScreen)
 
     struct ValueRow {
@@ -28,13 +30,29 @@ class SettingsScreen : public Behaviour {
 
     /// One group per tab; Tab(i) shows group i only.
     std::vector<Ref<GameObject>> Tabs;
+    /// How a tab's button looks: the selected one in the panel's own colour, so it reads as the
+    /// front of the panel, the others standing back.
+    struct TabLook {
+        Color face;
+        Color caption;
+    };
+    /// The tabs' buttons, in the order of Tabs, each with its caption.
+    struct TabButton {
+        Ref<Image> face;
+        Ref<Text> caption;
+    };
+    std::vector<TabButton> TabButtons;
+    TabLook selectedTab{};
+    TabLook otherTab{};
     std::vector<ValueRow> values;
     std::vector<ControlRow> controls;
     /// Says what the screen waits for while rebinding.
     Ref<Text> Prompt;
 
     void start() override;
-    void update() override;
+    GameObject* pressFace() override;
+    void takePresses() override;
+    bool modal() const override { return true; }
 
     void Tab(int index);
     /// The entry with this label one step down / up.

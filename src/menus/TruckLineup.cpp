@@ -1,18 +1,14 @@
 #include "menus/TruckLineup.h"
 
+#include "menus/TruckOwnership.h"
 #include "platform/core/Log.h"
-#include "platform/store/Prefs.h"
-#include "state/PrefKeys.h"
 
 #include <string>
 
 namespace mh {
 
 void TruckLineup::start() {
-    ownership_.clear();
-    for (std::size_t i = 0; i < Cards.size(); ++i)
-        ownership_.push_back(prefkeys::BusStatus.withSuffix(std::to_string(i + 1)));
-    shownOwned_.assign(Cards.size(), false);
+    shownAvailable_.assign(Cards.size(), false);
     shownTruck_ = -1; // paint everything on the first update
 }
 
@@ -20,10 +16,10 @@ void TruckLineup::update() {
     const vehicleSelection* s = shop.get();
     if (!s) return;
     bool changed = s->busSelector != shownTruck_;
-    for (std::size_t i = 0; i < ownership_.size(); ++i) {
-        const bool owned = Prefs::getInt(ownership_[i]) == 1;
-        changed = changed || owned != shownOwned_[i];
-        shownOwned_[i] = owned;
+    for (std::size_t i = 0; i < shownAvailable_.size(); ++i) {
+        const bool owned = TruckOwnership::available(static_cast<int>(i));
+        changed = changed || owned != shownAvailable_[i];
+        shownAvailable_[i] = owned;
     }
     if (!changed) return;
     shownTruck_ = s->busSelector;
@@ -32,7 +28,7 @@ void TruckLineup::update() {
             card->color = static_cast<int>(i) == shownTruck_ ? shownCard : otherCard;
         if (i < Pictures.size())
             if (Image* picture = Pictures[i].get())
-                picture->color = shownOwned_[i] ? colors::white : lockedTint;
+                picture->color = shownAvailable_[i] ? colors::white : lockedTint;
     }
 }
 

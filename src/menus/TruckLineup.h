@@ -3,7 +3,6 @@
 #include "menus/vehicleSelection.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/store/PrefKey.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 
@@ -12,7 +11,8 @@
 namespace mh {
 
 /// The shop's row of truck pictures: every truck at a glance, the card of the one on show in
-/// `shownCard`, the pictures of trucks not yet owned dimmed to `lockedTint`. Clicking a card
+/// `shownCard`, the pictures of trucks the player may not drive yet dimmed to `lockedTint`.
+/// Clicking a card
 /// ("ShowTruck" with the truck's index) puts that truck on show, as the arrows would.
 class TruckLineup : public Behaviour {
     MH_COMPONENT(TruckLineup)
@@ -32,9 +32,8 @@ class TruckLineup : public Behaviour {
     const HandlerTable& handlers() const override;
 
 private:
-    std::vector<PrefKey> ownership_; // by truck index, made once
     int shownTruck_ = -1;
-    std::vector<bool> shownOwned_;
+    std::vector<bool> shownAvailable_;
 };
 
 } // namespace mh

@@ -1,8 +1,7 @@
 #include "menus/TruckSpecSheet.h"
 
+#include "menus/TruckOwnership.h"
 #include "platform/core/Log.h"
-#include "platform/store/Prefs.h"
-#include "state/PrefKeys.h"
 
 namespace mh {
 
@@ -10,10 +9,10 @@ void TruckSpecSheet::update() {
     const vehicleSelection* s = shop.get();
     if (!s) return;
     const int i = s->busSelector;
-    const bool owned = Prefs::getInt(prefkeys::BusStatus.withSuffix(std::to_string(i + 1))) == 1;
-    if (i == shownTruck_ && owned == shownOwned_) return;
+    const bool available = TruckOwnership::available(i);
+    if (i == shownTruck_ && available == shownAvailable_) return;
     shownTruck_ = i;
-    shownOwned_ = owned;
+    shownAvailable_ = available;
     const auto index = static_cast<std::size_t>(i);
     if (i < 0 || index >= names.size() || index >= figures.size() || index >= s->carsPrice.size()) {
         Log::error("The shop shows truck " + std::to_string(i) +
@@ -21,7 +20,11 @@ void TruckSpecSheet::update() {
         return;
     }
     if (Name) Name->text = names[index];
-    if (Price) Price->text = owned ? "OWNED" : "PRICE " + std::to_string(s->carsPrice[index]);
+    if (Price)
+        Price->text = available ? "OWNED"
+                      : !TruckOwnership::soldForCoins(i)
+                          ? "FREE WITH A VIDEO"
+                          : "PRICE " + std::to_string(s->carsPrice[index]);
     for (std::size_t f = 0; f < Bars.size(); ++f)
         if (Bars[f]) Bars[f]->fillAmount = figures[index].bars[f];
 }

@@ -13,8 +13,8 @@
 
 namespace mh {
 
-/// The shop's card for the truck on show: its name, its price (or that it is owned) and a bar
-/// per figure, following the shop's arrows.
+/// The shop's card for the truck on show: its name, how it is had (owned, its price, or free with
+/// the video) and a bar per figure, following the shop's arrows.
 class TruckSpecSheet : public Behaviour {
     MH_COMPONENT(TruckSpecSheet)
 
@@ -31,7 +31,7 @@ class TruckSpecSheet : public Behaviour {
 
 private:
     int shownTruck_ = -1;
-    bool shownOwned_ = false;
+    bool shownAvailable_ = false;
 };
 
 } // namespace mh

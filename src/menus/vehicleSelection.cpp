@@ -1,5 +1,6 @@
 #include "menus/vehicleSelection.h"
 
+#include "menus/TruckOwnership.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
@@ -64,7 +65,7 @@ void vehicleSelection::CheckAllLocks() {
     const int* price = shownPrice();
     if (!price) return;
     if (Text* t = sceneField(priceText, *this, "priceText")) t->text = std::to_string(*price);
-    if (Prefs::getInt(ownershipKey(busSelector)) == 1) {
+    if (TruckOwnership::owned(busSelector)) {
         show(SelBtn, "SelBtn", true);
         show(Locktexttbtn, "Locktexttbtn", false);
         show(CostBtn, "CostBtn", false);
@@ -73,8 +74,8 @@ void vehicleSelection::CheckAllLocks() {
     }
     Log::info("lock");
     // The second truck comes with the video button, never for coins.
-    const bool video = busSelector == 1;
-    const bool watched = video && Prefs::getInt(prefkeys::BusStatus) == 2;
+    const bool video = !TruckOwnership::soldForCoins(busSelector);
+    const bool watched = video && TruckOwnership::available(busSelector);
     show(SelBtn, "SelBtn", watched);
     show(CostBtn, "CostBtn", !video);
     show(Locktexttbtn, "Locktexttbtn", !video);

@@ -1,6 +1,7 @@
 #include "play/ControlHints.h"
 
 #include <array>
+#include <string_view>
 
 namespace mh {
 namespace {
@@ -36,18 +37,45 @@ bool sameControls(const InputBindings& a, const InputBindings& b) {
     return true;
 }
 
+// Each control with its job is one unbreakable piece ("R reset"), joined by no-break spaces;
+// a line breaks only after the dot that ends a piece, so no key is parted from its job.
+void piece(std::string& line, std::string_view controls, std::string_view job) {
+    constexpr std::string_view kTie = "\u00a0";
+    if (!line.empty() && line.back() != ' ') line += "\u00a0\u00b7 ";
+    for (std::string_view words : {controls, kTie, job})
+        for (char c : words)
+            if (c == ' ')
+                line += kTie;
+            else
+                line += c;
+}
+
 } // namespace
 
 std::string ControlHints::line(const InputBindings& b, InputDevice device) {
-    if (device == InputDevice::Touch)
-        return "Touch: < > steer \u00b7 GAS drive \u00b7 BRAKE brake \u00b7 pause at the top right";
-    if (device == InputDevice::Gamepad)
-        return "Gamepad: left stick steer \u00b7 triggers drive and brake \u00b7 " +
-               pad(b.handbrake) + " handbrake \u00b7 " + pad(b.reset) + " reset \u00b7 " +
-               pad(b.pause) + " pause";
-    return keys(b.throttle) + " drive \u00b7 " + keys(b.brake) + " brake \u00b7 " +
-           keys(b.steerLeft) + " " + keys(b.steerRight) + " steer \u00b7 " + keys(b.handbrake) +
-           " handbrake \u00b7 " + keys(b.reset) + " reset \u00b7 " + keys(b.pause) + " pause";
+    std::string out;
+    if (device == InputDevice::Touch) {
+        out = "Touch: ";
+        piece(out, "< >", "steer");
+        piece(out, "GAS", "drive");
+        piece(out, "BRAKE", "brake");
+        piece(out, "pause", "at the top right");
+    } else if (device == InputDevice::Gamepad) {
+        out = "Gamepad: ";
+        piece(out, "left stick", "steer");
+        piece(out, "triggers", "drive and brake");
+        piece(out, pad(b.handbrake), "handbrake");
+        piece(out, pad(b.reset), "reset");
+        piece(out, pad(b.pause), "pause");
+    } else {
+        piece(out, keys(b.throttle), "drive");
+        piece(out, keys(b.brake), "brake");
+        piece(out, keys(b.steerLeft) + " " + keys(b.steerRight), "steer");
+        piece(out, keys(b.handbrake), "handbrake");
+        piece(out, keys(b.reset), "reset");
+        piece(out, keys(b.pause), "pause");
+    }
+    return out;
 }
 
 void ControlHints::start() {

@@ -15,6 +15,7 @@
 #include "platform/ui/AxisPad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/Autopilot.h"
 #include "platform/vehicle/DriveGoals.h"
@@ -34,6 +35,7 @@
 #include "play/ParticleDestroy.h"
 #include "play/PointAtNextTarget.h"
 #include "play/TimeManager.h"
+#include "play/TouchPads.h"
 #include "play/pausemenu.h"
 #include "play/playerHealthbar.h"
 #include "scenes/GameplayShake.h"
@@ -48,6 +50,10 @@
 
 namespace mh::gameplay {
 namespace {
+
+// A help panel: narrow enough to stand clear of the pads at either side, low enough that two
+// stacked ones fit between the HUD's top row and the line above the speedometer.
+constexpr glm::vec2 kMessagePanelSize{1000, 270};
 
 GameObject& template_(GameObject& holder, std::string name, Color color, float size) {
     GameObject& t = holder.addChild(std::move(name));
@@ -230,6 +236,7 @@ Hud hud(Scene& scene) {
     Hud h;
     h.canvas = &uib::canvas(scene, "Canvas");
     GameObject& controls = uib::group(*h.canvas, "Mobilecontrols");
+    auto& touchPads = controls.addComponent<TouchPads>();
     const Color pad{1, 1, 1, 0.35f};
     struct Pad {
         const char* name;
@@ -243,33 +250,41 @@ Hud hud(Scene& scene) {
                          Pad{"Brake", "BRAKE", {620, -400}, {160, 160}, "Vertical", -1.0f},
                          Pad{"Accelerate", "GAS", {820, -400}, {160, 200}, "Vertical", 1.0f}}) {
         GameObject& button =
-            uib::onSide(uib::colorButton(controls, p.name, p.caption, p.position, p.size, pad));
+            uib::inCorner(uib::colorButton(controls, p.name, p.caption, p.position, p.size, pad));
         auto& axisPad = button.addComponent<AxisPad>();
         axisPad.axis = p.axis;
         axisPad.value = p.value;
+        touchPads.pads.emplace_back(button);
     }
     h.mobilecontrols = &controls;
     h.modal = &uib::canvas(scene, "ModalCanvas", uib::kModalLayer);
     h.readout = &drivingReadout(*h.canvas);
-    // Above the pedals and the speedometer.
-    controlHints(*h.canvas, {0, -250}, {1600, 50});
+    // Just above the speedometer, between the pads: room for two lines.
+    uib::onTopOrBottom(controlHints(*h.canvas, {0, -358}, {1060, 58}, 22));
     return h;
 }
 
 GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,
                          std::string buttonName, std::string caption, Behaviour* target,
                          std::string handler, bool controls) {
-    GameObject& panel = uib::panel(parent, std::move(name), {0, 40}, {1100, 400}, uib::tone::panel);
-    uib::text(panel, "Message", text, {0, 95}, {1000, 150}, 48);
-    if (controls) controlHints(panel, {0, -15}, {1000, 70});
-    uib::colorButton(panel, std::move(buttonName), std::move(caption), {0, -125}, {340, 100},
+    GameObject& panel =
+        uib::panel(parent, std::move(name), {0, 40}, kMessagePanelSize, uib::tone::panel);
+    if (controls) {
+        uib::text(panel, "Message", text, {0, 72}, {940, 100}, 40);
+        controlHints(panel, {0, -10}, {940, 60}, 24);
+    } else {
+        // Room for four lines of a level's brief.
+        uib::text(panel, "Message", text, {0, 38}, {940, 170}, 34);
+    }
+    uib::colorButton(panel, std::move(buttonName), std::move(caption), {0, -92}, {280, 76},
                      uib::tone::go, target, std::move(handler));
     return panel;
 }
 
 void timer(Scene& scene, const Hud& h) {
     auto& t = scene.createObject("TimeManager").addComponent<TimeManager>();
-    GameObject& box = uib::panel(*h.canvas, "Timer", {0, 480}, {300, 90}, uib::tone::dim);
+    GameObject& box =
+        uib::onTopOrBottom(uib::panel(*h.canvas, "Timer", {0, kTopRow}, {300, 84}, uib::tone::dim));
     t.TimerText = uib::text(box, "TimerText", "00:00", {0, 0}, {280, 80}, 60).getComponent<Text>();
     t.Mobilecontrols = h.mobilecontrols;
 
@@ -281,6 +296,7 @@ void timer(Scene& scene, const Hud& h) {
     uib::colorButton(panel, "Skipbtn", "SKIP", {0, -160}, {300, 130}, uib::tone::info, &t,
                      "Skipbtn");
     uib::colorButton(panel, "Nobtn", "NO", {330, -160}, {300, 130}, uib::tone::back, &t, "Nobtn");
+    panel.addComponent<ModalPanel>(); // its three answers only: Esc does not pause over it
     panel.setActive(false);
     t.levelfail = panel;
 }
@@ -289,12 +305,13 @@ GameObject& coinCounter(Scene& scene, const Hud& h) {
     GameObject& host = scene.createObject("Coincollection");
     auto& coins = host.addComponent<Coincollection>();
     GameObject& box =
-        uib::onSide(uib::panel(*h.canvas, "Coins", {560, 480}, {300, 90}, uib::tone::dim));
-    uib::image(box, "CoinIcon", "coin", {-105, 0}, {66, 66});
+        uib::inCorner(uib::panel(*h.canvas, "Coins", {560, kTopRow}, {300, 84}, uib::tone::dim));
+    uib::image(box, "CoinIcon", "coin", {-105, 0}, {64, 64});
     coins.Coinstext = uib::text(box, "Coinstext", "0", {40, 0}, {200, 80}, 56, uib::tone::gold)
                           .getComponent<Text>();
-    GameObject& pop = uib::onSide(
-        uib::text(*h.canvas, "Coinsanim", "+100", {560, 390}, {300, 80}, 56, uib::tone::gold));
+    // Just under the counter it adds to.
+    GameObject& pop = uib::inCorner(uib::text(*h.canvas, "Coinsanim", "+100", {560, kTopRow - 78},
+                                              {300, 64}, 48, uib::tone::gold));
     pop.addComponent<CoinsOff>();
     pop.setActive(false);
     return pop;
@@ -303,17 +320,18 @@ GameObject& coinCounter(Scene& scene, const Hud& h) {
 void targetCounter(Scene& scene, const Hud& h) {
     auto& counter = scene.createObject("LevelTargetmanager").addComponent<LevelTargetmanager>();
     GameObject& box =
-        uib::onSide(uib::panel(*h.canvas, "Targets", {-760, 480}, {300, 90}, uib::tone::dim));
+        uib::inCorner(uib::panel(*h.canvas, "Targets", {-760, kTopRow}, {300, 84}, uib::tone::dim));
     counter.CounterText =
         uib::text(box, "CounterText", "0/0", {0, 0}, {280, 80}, 56).getComponent<Text>();
 }
 
 void pauseMenu(Scene& scene, const Hud& h) {
     auto& menu = scene.createObject("pausemenu").addComponent<pausemenu>();
-    GameObject& holder = uib::onSide(uib::box(*h.canvas, "Pausemenu", {860, 480}, {110, 110}));
-    GameObject& pause = uib::colorButton(holder, "Pause", "", {0, 0}, {110, 110}, uib::tone::mud,
+    GameObject& holder =
+        uib::inCorner(uib::box(*h.canvas, "Pausemenu", {868, kTopRow}, {100, 100}));
+    GameObject& pause = uib::colorButton(holder, "Pause", "", {0, 0}, {100, 100}, uib::tone::mud,
                                          &menu, "OnButtonClick", std::string("Pause"));
-    uib::image(pause, "Icon", "pause", {0, 0}, {72, 72});
+    uib::image(pause, "Icon", "pause", {0, 0}, {64, 64});
     menu.Pausemenu = holder;
     menu.Mobilecontrols = h.mobilecontrols;
 
@@ -322,16 +340,18 @@ void pauseMenu(Scene& scene, const Hud& h) {
     GameObject& card = uib::panel(panel, "Card", {0, 30}, {700, 760}, uib::tone::panel);
     uib::title(card, "Title", "PAUSED", {0, 270}, {640, 140}, 100, uib::tone::gold);
     const std::array<const char*, 3> names{"Resume", "Retry", "Home"};
+    const std::array<const char*, 3> captions{"RESUME", "RETRY", "HOME"};
     for (std::size_t row = 0; row < names.size(); ++row)
-        uib::colorButton(card, names[row], names[row], {0, 70.0f - 160.0f * float(row)}, {420, 130},
-                         row == 0 ? uib::tone::go : uib::tone::mud, &menu, "OnButtonClick",
-                         std::string(names[row]));
+        uib::colorButton(card, names[row], captions[row], {0, 70.0f - 160.0f * float(row)},
+                         {420, 130}, row == 0 ? uib::tone::go : uib::tone::mud, &menu,
+                         "OnButtonClick", std::string(names[row]));
     menu.ResumeMenuParent = panel;
 }
 
 void healthBar(Scene& scene, const Hud& h) {
     auto& health = scene.createObject("playerHealthbar").addComponent<playerHealthbar>();
-    GameObject& back = uib::panel(*h.canvas, "Health", {0, 405}, {420, 34}, uib::tone::dim);
+    GameObject& back =
+        uib::onTopOrBottom(uib::panel(*h.canvas, "Health", {0, 405}, {420, 34}, uib::tone::dim));
     GameObject& bar = uib::fullPanel(back, "HealthBar", {0.85f, 0.2f, 0.15f, 1});
     health.HealthBar = bar.getComponent<Image>();
     // Nothing in play lowers health, so a bar that could only ever read full stays hidden; the

@@ -49,9 +49,13 @@ GameObject& camera(Scene& scene, std::string name, const glm::vec3& position, Ca
 /// The guide arrow riding in front of a camera, turning toward the next checkpoint.
 GameObject& guideArrow(GameObject& camera);
 
-/// The driving screen's canvas and the controls group on it; `modal` is the canvas above it
-/// for the panels that stop play (time up, pause), so nothing of the HUD or the help panels can
-/// ever cover their buttons. The HUD shows speed and gear from the start.
+/// The centre line of the HUD's top row: its boxes stand 28 units below the top edge.
+inline constexpr float kTopRow = 470.0f;
+
+/// The driving screen's canvas and the controls group on it, whose pads are drawn for a touch
+/// player only (TouchPads); `modal` is the canvas above it for the panels that stop play (time
+/// up, pause), so nothing of the HUD or the help panels can ever cover their buttons. The HUD
+/// shows speed and gear from the start; each piece holds to its edge or corner of the window.
 struct Hud {
     GameObject* canvas = nullptr;
     GameObject* mobilecontrols = nullptr;
@@ -64,7 +68,7 @@ DrivingReadout& drivingReadout(GameObject& canvas);
 /// The race HUD's line telling how far the player leads or trails the opponent.
 void raceGap(const Hud& hud);
 /// A line naming the controls in force for the device in use (help panels and the HUD).
-void controlHints(GameObject& parent, glm::vec2 position, glm::vec2 size);
+GameObject& controlHints(GameObject& parent, glm::vec2 position, glm::vec2 size, int fontSize);
 /// A centred panel with a line of text, the controls in force (unless `controls` is false) and
 /// one button bound to `handler` of `target`.
 GameObject& messagePanel(GameObject& parent, std::string name, const std::string& text,

@@ -11,7 +11,10 @@ void buildLevelFailScene(Scene& scene) {
     uib::fullPanel(canvas, "Background", {0.16f, 0.07f, 0.06f, 1.0f});
     auto& screen = canvas.addComponent<failanim>();
 
-    GameObject& title = uib::panel(canvas, "Title", {0, 340}, {1100, 170}, uib::tone::panel);
+    // The title holds to the top edge and the buttons to the bottom one; the reason stays in
+    // the middle, whatever the window's shape.
+    GameObject& title =
+        uib::onTopOrBottom(uib::panel(canvas, "Title", {0, 340}, {1100, 170}, uib::tone::panel));
     uib::title(title, "Text", "LEVEL FAILED", {0, 0}, {1060, 150}, 100, uib::tone::back);
     screen.Title = &title;
 
@@ -20,12 +23,12 @@ void buildLevelFailScene(Scene& scene) {
     screen.Reason = uib::text(reasonPanel, "Reason", "", {0, 0}, {1060, 140}, 72, uib::tone::gold)
                         .getComponent<Text>();
 
-    screen.home = &uib::colorButton(canvas, "home", "HOME", {-420, -300}, {320, 140},
-                                    uib::tone::back, &screen, "Home");
-    screen.retry = &uib::colorButton(canvas, "retry", "RETRY", {0, -300}, {380, 160}, uib::tone::go,
-                                     &screen, "Retry");
-    screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {420, -300}, {320, 140},
-                                    uib::tone::mud, &screen, "More");
+    screen.home = &uib::onTopOrBottom(uib::colorButton(
+        canvas, "home", "HOME", {-420, -300}, {320, 140}, uib::tone::back, &screen, "Home"));
+    screen.retry = &uib::onTopOrBottom(uib::colorButton(
+        canvas, "retry", "RETRY", {0, -300}, {380, 160}, uib::tone::go, &screen, "Retry"));
+    screen.more = &uib::onTopOrBottom(uib::colorButton(
+        canvas, "more", "MORE GAMES", {420, -300}, {320, 140}, uib::tone::mud, &screen, "More"));
 }
 
 } // namespace mh

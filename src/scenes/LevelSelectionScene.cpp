@@ -15,7 +15,8 @@ void buildLevelSelectionScene(Scene& scene) {
     uib::fullPanel(canvas, "Background", uib::tone::background);
     auto& screen = canvas.addComponent<Levelbtns>();
 
-    GameObject& title = uib::panel(canvas, "Tittle", {0, 420}, {900, 130}, uib::tone::panel);
+    GameObject& title =
+        uib::onTopOrBottom(uib::panel(canvas, "Tittle", {0, 420}, {900, 130}, uib::tone::panel));
     uib::title(title, "Text", "SELECT LEVEL", {0, 0}, {860, 110}, 80, uib::tone::accent);
     screen.Tittle = &title;
 
@@ -39,13 +40,13 @@ void buildLevelSelectionScene(Scene& scene) {
         }
     }
 
-    screen.home = &uib::onSide(uib::colorButton(canvas, "home", "HOME", {-780, -440}, {280, 110},
-                                                uib::tone::back, &screen, "Home"));
-    screen.more = &uib::onSide(uib::colorButton(canvas, "more", "MORE GAMES", {480, -440},
-                                                {320, 110}, uib::tone::mud, &screen, "MoreBtn"));
+    screen.home = &uib::inCorner(uib::colorButton(canvas, "home", "HOME", {-780, -440}, {280, 110},
+                                                  uib::tone::back, &screen, "Home"));
+    screen.more = &uib::inCorner(uib::colorButton(canvas, "more", "MORE GAMES", {480, -440},
+                                                  {320, 110}, uib::tone::mud, &screen, "MoreBtn"));
     screen.Rateus =
-        &uib::onSide(uib::colorButton(canvas, "Rateus", "RATE US", {800, -440}, {260, 110},
-                                      uib::tone::info, &screen, "Rateusbtn"));
+        &uib::inCorner(uib::colorButton(canvas, "Rateus", "RATE US", {800, -440}, {260, 110},
+                                        uib::tone::info, &screen, "Rateusbtn"));
 }
 
 } // namespace mh

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshShape.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/Text.h"
 #include "scenes/RewardsPanel.h"
 #include "scenes/SceneBuilders.h"
@@ -128,13 +129,15 @@ void buildMenuUi(Scene& scene) {
     uib::image(settings, "Icon", "gear", {0, 0}, {84, 84});
     uib::colorButton(canvas, "Quitbtn", "QUIT", {0, -470}, {260, 90}, uib::tone::back, &quit,
                      "Quitbtn");
-    // Above the rewards panel too, so Esc always shows the question.
+    // Above the rewards panel too: the question covers whatever the menu shows.
     GameObject& top = uib::canvas(scene, "QuitCanvas", uib::kModalLayer + 10);
     GameObject& prompt = uib::fullPanel(top, "Prompt", uib::tone::dim);
     GameObject& card = uib::panel(prompt, "Card", {0, 0}, {900, 420}, uib::tone::panel);
     uib::title(card, "Question", "Quit the game?", {0, 90}, {820, 120}, 80, uib::tone::accent);
     uib::colorButton(card, "Yes", "QUIT", {-180, -100}, {300, 120}, uib::tone::back, &quit, "Yes");
-    uib::colorButton(card, "No", "STAY", {180, -100}, {300, 120}, uib::tone::go, &quit, "No");
+    GameObject& stay =
+        uib::colorButton(card, "No", "STAY", {180, -100}, {300, 120}, uib::tone::go, &quit, "No");
+    prompt.addComponent<ModalPanel>().backButton = stay.getComponent<Button>();
     quit.Prompt = &prompt;
 
     menu.play = &uib::colorButton(canvas, "play", "PLAY", {0, -300}, {460, 160}, uib::tone::go,

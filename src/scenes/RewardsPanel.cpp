@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "rewards/DailyRewardUI.h"
@@ -39,6 +40,11 @@ const std::vector<Reward>& weekOfRewards() {
 
 template <class T> T* componentOf(GameObject& go) {
     return go.getComponent<T>();
+}
+
+/// Makes `panel` modal, its way back `back`: Esc and the pad's B answer it and nothing beneath.
+void closesOnBack(GameObject& panel, Button* back) {
+    panel.addComponent<ModalPanel>().backButton = back;
 }
 
 void useClockSettings(DailyRewardsCore& core) {
@@ -112,6 +118,7 @@ void buildDailyWindow(GameObject& panel, GameObject& templates, GameObject& logi
     ui.buttonCloseReward = uib::button(notice, "buttonCloseReward", "OK", {0, -160}, {260, 100})
                                .getComponent<Button>();
     ui.panelReward = &notice;
+    closesOnBack(notice, ui.buttonCloseReward.get());
     notice.setActive(false);
 
     GameObject& debug = uib::panel(window, "panelDebug", {0, -420}, {1000, 70}, colors::clear);
@@ -150,9 +157,10 @@ void buildTimedWindow(GameObject& panel, GameObject& templates, GameObject& logi
         &gridInScrollView(pick, "rewardsGroup", {0, 40}, {500, 520}, {220, 220}, scroll);
     ui.scrollRect = scroll;
     ui.buttonCloseAvailable =
-        uib::button(pick, "buttonCloseAvailable", "Close", {0, -290}, {260, 90})
+        uib::button(pick, "buttonCloseAvailable", "CLOSE", {0, -290}, {260, 90})
             .getComponent<Button>();
     ui.panelAvailableRewards = &pick;
+    closesOnBack(pick, ui.buttonCloseAvailable.get());
 
     GameObject& choice = uib::panel(templates, "rewardPrefab", {0, 0}, {220, 220}, colors::white);
     auto& entry = choice.addComponent<TimedRewardUI>();
@@ -173,6 +181,7 @@ void buildTimedWindow(GameObject& panel, GameObject& templates, GameObject& logi
     ui.buttonCloseReward = uib::button(notice, "buttonCloseReward", "OK", {0, -160}, {260, 100})
                                .getComponent<Button>();
     ui.panelReward = &notice;
+    closesOnBack(notice, ui.buttonCloseReward.get());
     notice.setActive(false);
 
     GameObject& debug = uib::panel(window, "panelDebug", {0, -370}, {520, 70}, colors::clear);
@@ -196,14 +205,22 @@ GameObject& buildPanel(GameObject& menuCanvas) {
     // Templates wait under a hidden holder; their copies come out shown.
     GameObject& templates = uib::group(root, "Templates");
     templates.setActive(false);
-    buildDailyWindow(panel, templates, root.addChild("DailyRewards"));
+    GameObject& daily = root.addChild("DailyRewards");
+    buildDailyWindow(panel, templates, daily);
     buildTimedWindow(panel, templates, root.addChild("TimedRewards"));
+    closesOnBack(panel, daily.getComponent<DailyRewardsInterface>()->buttonCloseWindow.get());
     auto& status = panel.addComponent<RewardClockStatus>();
-    status.clock = root.findChild("DailyRewards")->getComponent<DailyRewards>();
-    // On the daily window, under its claim button, where the player looks for the reward.
-    status.Status = uib::text(*panel.findChild("DailyWindow"), "ClockStatus", "", {0, -395},
-                              {1000, 60}, 34, uib::tone::gold)
-                        .getComponent<Text>();
+    status.clock = daily.getComponent<DailyRewards>();
+    GameObject& window = *panel.findChild("DailyWindow");
+    status.DailyWindow = &window;
+    // In place of the countdown and the claim button, which have nothing to show without the
+    // time: where the player looks for the reward.
+    GameObject& notice = uib::box(window, "ClockNotice", {0, -265}, {980, 230});
+    status.Heading = uib::title(notice, "Heading", "", {0, 45}, {960, 100}, 64, uib::tone::gold)
+                         .getComponent<Text>();
+    status.Status =
+        uib::text(notice, "ClockStatus", "", {0, -55}, {960, 60}, 36).getComponent<Text>();
+    status.Notice = &notice;
     panel.setActive(false);
     return panel;
 }

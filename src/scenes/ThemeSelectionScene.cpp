@@ -25,7 +25,8 @@ void buildThemeSelectionScene(Scene& scene) {
     uib::fullPanel(canvas, "Background", uib::tone::background);
     auto& screen = canvas.addComponent<ThemeSelectionAnim>();
 
-    GameObject& title = uib::panel(canvas, "Tittle", {0, 400}, {900, 140}, uib::tone::panel);
+    GameObject& title =
+        uib::onTopOrBottom(uib::panel(canvas, "Tittle", {0, 400}, {900, 140}, uib::tone::panel));
     uib::title(title, "Text", "SELECT MODE", {0, 0}, {860, 120}, 84, uib::tone::accent);
     screen.Tittle = &title;
 
@@ -36,13 +37,13 @@ void buildThemeSelectionScene(Scene& scene) {
     screen.racemode = &modeCard(canvas, "racemode", "RACE", "beat the rival truck", "mode_race",
                                 560, uib::tone::back, screen, "Racemodebtn");
 
-    screen.home = &uib::onSide(uib::colorButton(canvas, "home", "HOME", {-780, -430}, {280, 110},
-                                                uib::tone::back, &screen, "Home"));
-    screen.more = &uib::onSide(uib::colorButton(canvas, "more", "MORE GAMES", {480, -430},
-                                                {320, 110}, uib::tone::mud, &screen, "MoreBtn"));
+    screen.home = &uib::inCorner(uib::colorButton(canvas, "home", "HOME", {-780, -430}, {280, 110},
+                                                  uib::tone::back, &screen, "Home"));
+    screen.more = &uib::inCorner(uib::colorButton(canvas, "more", "MORE GAMES", {480, -430},
+                                                  {320, 110}, uib::tone::mud, &screen, "MoreBtn"));
     screen.Rateus =
-        &uib::onSide(uib::colorButton(canvas, "Rateus", "RATE US", {800, -430}, {260, 110},
-                                      uib::tone::info, &screen, "Rateusbtn"));
+        &uib::inCorner(uib::colorButton(canvas, "Rateus", "RATE US", {800, -430}, {260, 110},
+                                        uib::tone::info, &screen, "Rateusbtn"));
 }
 
 } // namespace mh

@@ -132,8 +132,10 @@ void buildTruckSelectionScene(Scene& scene) {
     uib::onSide(uib::colorButton(canvas, "Rateusbtn", "RATE US", {800, -440}, {260, 110},
                                  uib::tone::info, &shop, "Rateusbtn"));
 
-    GameObject& broke = uib::panel(canvas, "Nocoins", {0, 60}, {860, 220}, uib::tone::back);
-    uib::text(broke, "Text", "NOT ENOUGH COINS", {0, 0}, {820, 160}, 72);
+    // Under the figure card, beside the buy button that was pressed: over nothing the player
+    // still needs to read.
+    GameObject& broke = uib::panel(canvas, "Nocoins", {480, -285}, {500, 110}, uib::tone::back);
+    uib::text(broke, "Text", "NOT ENOUGH COINS", {0, 0}, {470, 90}, 40);
     broke.setActive(false);
     shop.Nocoins = &broke;
 }

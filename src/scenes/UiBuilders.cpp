@@ -21,6 +21,18 @@ GameObject& element(GameObject& parent, std::string name, glm::vec2 position, gl
     return go;
 }
 
+// Moves the anchor of one axis from the parent's middle to its nearer edge, keeping the
+// element where the design put it on a parent of the design's size.
+void holdToEdge(GameObject& go, int axis) {
+    auto* rt = go.getComponent<RectTransform>();
+    glm::vec3 p = go.transform().localPosition();
+    const float half = Canvas::kReferenceResolution[axis] * 0.5f;
+    const bool low = p[axis] < 0.0f;
+    rt->anchorMin[axis] = rt->anchorMax[axis] = low ? 0.0f : 1.0f;
+    p[axis] += low ? half : -half;
+    go.transform().setLocalPosition(p);
+}
+
 } // namespace
 
 GameObject& canvas(Scene& scene, std::string name, int sortingOrder) {
@@ -93,13 +105,18 @@ GameObject& button(GameObject& parent, std::string name, std::string caption, gl
 }
 
 GameObject& onSide(GameObject& go) {
-    auto* rt = go.getComponent<RectTransform>();
-    glm::vec3 p = go.transform().localPosition();
-    const float half = Canvas::kReferenceResolution.x * 0.5f;
-    const bool left = p.x < 0.0f;
-    rt->anchorMin.x = rt->anchorMax.x = left ? 0.0f : 1.0f;
-    p.x += left ? half : -half;
-    go.transform().setLocalPosition(p);
+    holdToEdge(go, 0);
+    return go;
+}
+
+GameObject& onTopOrBottom(GameObject& go) {
+    holdToEdge(go, 1);
+    return go;
+}
+
+GameObject& inCorner(GameObject& go) {
+    holdToEdge(go, 0);
+    holdToEdge(go, 1);
     return go;
 }
 

@@ -16,8 +16,9 @@ class ScrollRect;
 
 /// Small helpers for laying out screens on the canvas, designed at 1920×1080. Positions are
 /// offsets of the element's centre from its parent's centre, in canvas units (y up). The canvas
-/// grows wider or narrower with the window (CanvasSize); what stands at a side of the screen is
-/// held to that side with onSide().
+/// takes the window's shape: wider than the design on a wide window, taller on a narrow one
+/// (RectTransform::rootLayout). What stands at an edge or in a corner of the screen is held there
+/// with onSide(), onTopOrBottom() or inCorner(); the rest stays centred.
 namespace uib {
 
 /// The sorting order of a screen's topmost canvas: panels that stop or end play and questions
@@ -41,10 +42,15 @@ GameObject& title(GameObject& parent, std::string name, std::string content, glm
 GameObject& button(GameObject& parent, std::string name, std::string caption, glm::vec2 position,
                    glm::vec2 size, Behaviour* target = nullptr, std::string handler = {},
                    HandlerArg arg = {});
-/// Holds an element of a full-width parent to the side of the screen it stands on: anchored to
-/// that edge at the same distance as in the 1920-wide design, so a wider or narrower window
-/// moves it with the edge instead of leaving it near the middle (or beyond the edge).
+/// Holds an element of a full-size parent to the side of the screen it stands on: anchored to
+/// that edge at the same distance as in the 1920-wide design, so a wider window moves it with the
+/// edge instead of leaving it near the middle.
 GameObject& onSide(GameObject& element);
+/// The same for the top or the bottom edge, at the distance of the 1080-high design, so a
+/// taller window keeps it at its edge.
+GameObject& onTopOrBottom(GameObject& element);
+/// Both: held to the corner it stands nearest.
+GameObject& inCorner(GameObject& element);
 /// An empty element (a group) covering its parent.
 GameObject& group(GameObject& parent, std::string name);
 /// An empty element of a given place and size.

@@ -11,7 +11,10 @@ void buildWinScene(Scene& scene) {
     uib::fullPanel(canvas, "Background", uib::tone::background);
     auto& screen = canvas.addComponent<LevelFinish>();
 
-    GameObject& title = uib::panel(canvas, "tittle", {0, 380}, {1100, 170}, uib::tone::panel);
+    // The title holds to the top edge and the row of buttons to the bottom one; the rewards
+    // stay in the middle, whatever the window's shape.
+    GameObject& title =
+        uib::onTopOrBottom(uib::panel(canvas, "tittle", {0, 380}, {1100, 170}, uib::tone::panel));
     uib::title(title, "Text", "LEVEL COMPLETE", {0, 0}, {1060, 150}, 100, uib::tone::gold);
     screen.tittle = &title;
 
@@ -25,18 +28,21 @@ void buildWinScene(Scene& scene) {
         uib::text(rewards, "totalcoins", "", {200, -70}, {500, 90}, 64, uib::tone::gold)
             .getComponent<Text>();
 
-    screen.Homebtn = &uib::colorButton(canvas, "Homebtn", "HOME", {-620, -340}, {300, 130},
-                                       uib::tone::back, &screen, "Home");
-    screen.Retrybtn = &uib::colorButton(canvas, "Retrybtn", "RETRY", {-230, -340}, {300, 130},
-                                        uib::tone::accent, &screen, "Retry");
+    screen.Homebtn = &uib::onTopOrBottom(uib::colorButton(
+        canvas, "Homebtn", "HOME", {-620, -340}, {300, 130}, uib::tone::back, &screen, "Home"));
+    screen.Retrybtn =
+        &uib::onTopOrBottom(uib::colorButton(canvas, "Retrybtn", "RETRY", {-230, -340}, {300, 130},
+                                             uib::tone::accent, &screen, "Retry"));
     // As tall as the rest of the row; only a little wider, as the way on.
-    screen.Nextbtn = &uib::colorButton(canvas, "Nextbtn", "NEXT", {210, -340}, {340, 130},
-                                       uib::tone::go, &screen, "Next");
-    screen.more = &uib::colorButton(canvas, "more", "MORE GAMES", {640, -340}, {320, 130},
-                                    uib::tone::mud, &screen, "Morebtn");
+    screen.Nextbtn = &uib::onTopOrBottom(uib::colorButton(
+        canvas, "Nextbtn", "NEXT", {210, -340}, {340, 130}, uib::tone::go, &screen, "Next"));
+    screen.more = &uib::onTopOrBottom(uib::colorButton(
+        canvas, "more", "MORE GAMES", {640, -340}, {320, 130}, uib::tone::mud, &screen, "Morebtn"));
 
-    // Over the reward lines only, so the buttons below stay in reach while it is up.
-    GameObject& popup = uib::panel(canvas, "rateuspopup", {0, 70}, {1000, 420}, uib::tone::info);
+    // A question, on the layer above the results; over the reward lines only, so the buttons
+    // below stay in reach while it is up.
+    GameObject& question = uib::canvas(scene, "RateCanvas", uib::kModalLayer);
+    GameObject& popup = uib::panel(question, "rateuspopup", {0, 70}, {1000, 420}, uib::tone::info);
     uib::title(popup, "Question", "ENJOYING MUDHAUL?", {0, 120}, {940, 100}, 68);
     uib::text(popup, "Ask", "Rate us in the store", {0, 30}, {940, 70}, 44);
     screen.RateYes = &uib::colorButton(popup, "RateYes", "RATE NOW", {-220, -110}, {340, 120},

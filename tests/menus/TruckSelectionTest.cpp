@@ -1,6 +1,8 @@
 #include "FrontEndFixture.h"
 #include "menus/TruckArrows.h"
 #include "menus/vehicleSelection.h"
+#include "platform/ui/CanvasSize.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
 
@@ -49,12 +51,15 @@ TEST_F(TruckSelectionTest, ButtonsShowWhatTheShownTruckNeeds) {
         int truck;
         const char* owned; // the keys set before opening
         const char* expected;
-        bool lockLogged; // the truck's own key is not 1
+        bool lockLogged;  // the truck's own key is not 1
+        const char* card; // how the figure card says it is had
     };
-    for (Case c : {Case{1, "", "---V", true}, Case{1, "BusStatus=2", "S---", true},
-                   Case{1, "BusStatus2=1", "S---", false}, Case{2, "", "-CL-", true},
-                   Case{3, "BusStatus4=1", "S---", false}, Case{4, "", "-CL-", true},
-                   Case{4, "BusStatus=2", "-CL-", true}}) {
+    for (Case c :
+         {Case{1, "", "---V", true, "FREE WITH A VIDEO"},
+          Case{1, "BusStatus=2", "S---", true, "OWNED"},
+          Case{1, "BusStatus2=1", "S---", false, "OWNED"}, Case{2, "", "-CL-", true, "PRICE 2000"},
+          Case{3, "BusStatus4=1", "S---", false, "OWNED"}, Case{4, "", "-CL-", true, "PRICE 6000"},
+          Case{4, "BusStatus=2", "-CL-", true, "PRICE 6000"}}) {
         SCOPED_TRACE(std::to_string(c.truck) + " " + c.owned);
         store.deleteAll();
         std::string keys = c.owned;
@@ -69,6 +74,13 @@ TEST_F(TruckSelectionTest, ButtonsShowWhatTheShownTruckNeeds) {
         EXPECT_EQ(buttons(), c.expected);
         EXPECT_EQ(component<Text>("priceText")->text, std::to_string(price(c.truck)));
         EXPECT_EQ(log.contains("lock"), c.lockLogged);
+        simulate(0.1);
+        EXPECT_EQ(component<Text>("Price")->text, c.card);
+        // The row's picture of a truck that may be driven is not dimmed.
+        const Image* picture = object("Truck" + std::to_string(c.truck + 1))
+                                   ->findChild("Picture")
+                                   ->getComponent<Image>();
+        EXPECT_EQ(picture->color == colors::white, std::string(c.card) == "OWNED");
     }
 }
 
@@ -128,6 +140,40 @@ TEST_F(TruckSelectionTest, TheVideoButtonMakesTheSecondTruckAvailable) {
     EXPECT_FALSE(Prefs::hasKey(prefkeys::BusStatus.withSuffix("2")));
     EXPECT_EQ(buttons(), "S---");
     EXPECT_EQ(ads.shownCount(), 0);
+    simulate(0.1);
+    EXPECT_EQ(component<Text>("Price")->text, "OWNED") << "the card follows at once";
+}
+
+TEST_F(TruckSelectionTest, TheNotEnoughCoinsNoticeCoversNothingInAnyWindow) {
+    openShop();
+    click("PrevClick");
+    click("CostBtn"); // no coins
+    ASSERT_TRUE(shown("Nocoins"));
+    const GameObject* notice = object("Nocoins");
+    auto related = [notice](const GameObject* go) {
+        for (const GameObject* up = go; up; up = up->parent())
+            if (up == notice) return true;
+        for (const GameObject* up = notice; up; up = up->parent())
+            if (up == go) return true;
+        return false;
+    };
+    for (glm::vec2 window : {glm::vec2(1280, 720), glm::vec2(1024, 768), glm::vec2(2340, 1080)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        CanvasSize::follow(window);
+        frames(1);
+        const std::vector<UiElement>& drawn = UiTree::elements();
+        UiRect rect;
+        for (const UiElement& e : drawn)
+            if (e.object == notice) rect = e.layout.rect;
+        for (const UiElement& e : drawn) {
+            if (related(e.object)) continue;
+            if (!e.object->getComponent<Image>() && !e.object->getComponent<Text>()) continue;
+            const UiRect overlap = rect.intersect(e.layout.rect);
+            EXPECT_FALSE(overlap.size().x > 0.0f && overlap.size().y > 0.0f)
+                << "over " << e.object->name();
+        }
+    }
+    CanvasSize::reset();
 }
 
 TEST_F(TruckSelectionTest, PlayOpensTheModesLevelWithTheShownTruck) {

@@ -77,6 +77,43 @@ TEST_F(RewardsPanelTest, AReopenedSceneCopyRemovesItselfAndOtherIdsLiveBeside) {
     EXPECT_TRUE(TimedRewards::GetInstance(2));
 }
 
+TEST_F(RewardsPanelTest, ThePanelIsLaidOutForWhatTheClockKnows) {
+    struct Case {
+        const char* clock;
+        bool deviceClock;
+        const char* heading; // empty: no notice
+        bool hourly;
+    };
+    for (Case c : {Case{"offline", false, "CLOCK OFFLINE", false}, Case{"known", true, "", true}}) {
+        SCOPED_TRACE(c.clock);
+        CloudClockBuilder::reset();
+        RewardSettings::current().useDeviceClock = c.deviceClock;
+        RewardSettings::current().cloudClocks.clear(); // offline: no source to ask
+        openMenu();
+        rig.panel->setActive(true);
+        frames(2);
+        auto rectOf = [](GameObject& go) { return go.getComponent<RectTransform>()->canvasRect(); };
+        const UiRect panel = rectOf(*rig.panel);
+        const UiRect daily = rectOf(*rig.panel->findInTree("DailyWindow"));
+        const UiRect hourly = rectOf(*rig.timedUi->canvas);
+        EXPECT_EQ(rig.timedUi->canvas->activeSelf(), c.hourly);
+        // Whatever is shown stands centred as one on the screen.
+        const float right = c.hourly ? hourly.max.x : daily.max.x;
+        EXPECT_NEAR((daily.min.x + right) * 0.5f, panel.center().x, 1.0f);
+        GameObject* notice = rig.panel->findInTree("ClockNotice");
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->activeInHierarchy(), *c.heading != '\0');
+        EXPECT_EQ(notice->findChild("Heading")->getComponent<Text>()->text, c.heading);
+        if (*c.heading) {
+            // Where the countdown and the claim button stand once the time is known.
+            const UiRect at = notice->getComponent<RectTransform>()->canvasRect();
+            EXPECT_TRUE(daily.contains(at.min) && daily.contains(at.max));
+            EXPECT_FALSE(rig.dailyUi->buttonClaim->gameObject().activeInHierarchy());
+        }
+        relaunch(); // the panel lives on with the clock: a new run builds its own
+    }
+}
+
 TEST(RewardsScriptTest, AClaimFromTheMainMenuRaisesBothTotalsOnceAndTheMenuShowsIt) {
     auto r = runScript(R"(
 boot

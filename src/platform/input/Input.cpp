@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Time.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/LastInputDevice.h"
 
@@ -28,7 +29,10 @@ struct InputState {
     int mouseHeld = 0, mouseDown = 0, mouseUp = 0, pendingMouseDown = 0, pendingMouseUp = 0;
     bool cursorLocked = false;
     std::vector<Input::Touch> touches;
+    long routedFrame = -1;
 };
+
+void (*pressRouter)() = nullptr;
 
 InputState& state() {
     static InputState s;
@@ -57,7 +61,33 @@ bool Input::getKey(std::string_view name) {
     return state().held.contains(name);
 }
 bool Input::getKeyDown(std::string_view name) {
+    routePresses();
     return state().down.contains(name);
+}
+
+bool Input::takeKeyDown(std::string_view name) {
+    routePresses();
+    auto& down = state().down;
+    auto it = down.find(name);
+    if (it == down.end()) return false;
+    down.erase(it);
+    return true;
+}
+
+void Input::takeAllKeyDowns() {
+    state().down.clear();
+}
+
+void Input::routePresses() {
+    auto& s = state();
+    const long frame = Time::frameCount();
+    if (s.routedFrame == frame) return;
+    s.routedFrame = frame; // first, so that the layers' own reads do not route again
+    if (pressRouter) pressRouter();
+}
+
+void Input::setPressRouter(void (*route)()) {
+    pressRouter = route;
 }
 bool Input::getKeyUp(std::string_view name) {
     return state().up.contains(name);

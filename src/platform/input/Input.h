@@ -9,12 +9,25 @@ namespace mh {
 
 /// Named keys and axes as the game reads them. The window (SDL events) or the script runner
 /// feeds it; the frame loop calls beginFrame() before each frame.
+///
+/// A press (a key or pad button going down) is one action: whoever takes it first has it, and
+/// it reads as not pressed to everyone after. The UI's layers come first, topmost first (see
+/// PressLayer): the first read of a press in a frame has the router hand them out, so the order
+/// in which behaviours update never lets one beneath answer before the one on top.
 class Input {
 public:
     /// Held keys by name ("Escape", "W", "LeftShift", "Space", "Up", ...).
     static bool getKey(std::string_view name);
-    /// Pressed this frame.
+    /// Pressed this frame and not yet taken.
     static bool getKeyDown(std::string_view name);
+    /// Takes a press of this frame: true for its first taker only.
+    static bool takeKeyDown(std::string_view name);
+    /// Takes every press left in this frame (a modal layer: nothing beneath hears one).
+    static void takeAllKeyDowns();
+    /// Has the router hand out this frame's presses, unless it has already.
+    static void routePresses();
+    /// Who hands presses out (the UI's layer router); kept across reset().
+    static void setPressRouter(void (*route)());
     static bool getKeyUp(std::string_view name);
     /// Named axes ("Horizontal", "Vertical", "Mouse X", "Mouse Y"): the smoothed value.
     static float getAxis(std::string_view name);

@@ -33,6 +33,9 @@ bool heldKey(const std::string& name) {
 bool pressedKey(const std::string& name) {
     return !name.empty() && Input::getKeyDown(name);
 }
+bool takenKey(const std::string& name) {
+    return !name.empty() && Input::takeKeyDown(name);
+}
 
 std::optional<float> number(std::string_view text) {
     float v = 0.0f;
@@ -56,6 +59,10 @@ bool Binding::held() const {
 }
 bool Binding::pressed() const {
     return pressedKey(key) || pressedKey(altKey) || pressedKey(pad);
+}
+bool Binding::take() const {
+    const bool k = takenKey(key), alt = takenKey(altKey), p = takenKey(pad);
+    return k || alt || p;
 }
 
 InputBindings& InputBindings::current() {

@@ -15,6 +15,9 @@ struct Binding {
 
     bool held() const;
     bool pressed() const;
+    /// Takes this frame's press of its controls (all of them: two pressed at once are one
+    /// action); false when none was pressed or another taker had it.
+    bool take() const;
 };
 
 /// What the player's keys and gamepad buttons do. The left stick and the triggers always steer

@@ -2,14 +2,19 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 
 namespace mh {
 
 void InterstitialOverlay::update() {
     // Real time: a paused level (time scale 0) must not keep the advert up for ever.
     shownFor_ += Time::unscaledDeltaTime();
-    if (Input::getKeyDown("Escape") || shownFor_ >= closesAfterSeconds) Close();
+    if (shownFor_ >= closesAfterSeconds) Close();
+}
+
+void InterstitialOverlay::takePresses() {
+    const bool back = takeBack();
+    const bool confirm = takeConfirm();
+    if (back || confirm) Close();
 }
 
 void InterstitialOverlay::Close() {

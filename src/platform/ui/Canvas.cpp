@@ -1,7 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/Ref.h"
-#include "platform/ui/UiFocus.h"
+#include "platform/ui/PressRouter.h"
 #include "platform/ui/UiInput.h"
 
 namespace mh {
@@ -21,8 +21,8 @@ void Canvas::update() {
     Ref<Canvas>& owner = inputOwner();
     if (!owner || !owner->isActiveAndEnabled()) owner = this;
     if (owner.get() != this) return;
+    PressRouter::route(); // unless a read of a key has already, earlier in the frame
     UiInput::process();
-    UiFocus::process();
 }
 
 void Canvas::onDestroy() {

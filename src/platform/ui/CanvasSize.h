@@ -4,17 +4,15 @@
 
 namespace mh {
 
-/// The size every canvas is laid out at, in canvas units. It is always 1080 units high; its
-/// width follows the window's aspect, so a phone's 19.5:9 screen lays the screens out wider
-/// instead of showing bars at the sides. Screens are designed at 1920×1080: panels centred,
-/// corner items anchored to their side. Beyond the aspects the screens are laid out for, the
-/// width stops and the window shows bars again. Runs without a window keep 1920.
+/// The canvas units that cover the window. They are always 1080 high; their width follows the
+/// window's aspect, so a window of any shape, from an old 5:4 monitor to a 21:9 one, is covered
+/// edge to edge with no bars. Where that is narrower than the 1920-wide design, the screens are
+/// laid out at the design's width and drawn scaled down (RectTransform::rootLayout). Beyond the
+/// aspects followed, the width stops and the window shows bars. Runs without a window keep 1920.
 class CanvasSize {
 public:
-    /// The narrowest and widest aspects the canvas follows. The design's own is the narrowest:
-    /// the rewards panel, the settings and the mode cards need all of its 1920 units, so a
-    /// 4:3 window shows the design whole with bars above and below.
-    static constexpr float kNarrowestAspect = 16.0f / 9.0f;
+    /// The narrowest and widest aspects the canvas follows.
+    static constexpr float kNarrowestAspect = 5.0f / 4.0f;
     static constexpr float kWidestAspect = 2.4f;
 
     static glm::vec2 current();

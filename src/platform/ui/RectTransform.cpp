@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSize.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 
 namespace mh {
@@ -14,7 +15,9 @@ UiRect UiRect::intersect(const UiRect& other) const {
 
 UiLayout RectTransform::rootLayout() {
     const glm::vec2 size = CanvasSize::current();
-    return {{{0.0f, 0.0f}, size}, {1.0f, 1.0f}, size};
+    const glm::vec2 design = Canvas::kReferenceResolution;
+    const float scale = std::min({1.0f, size.x / design.x, size.y / design.y});
+    return {{{0.0f, 0.0f}, size}, {scale, scale}, size / scale};
 }
 
 UiLayout RectTransform::layout() const {

@@ -47,7 +47,11 @@ class RectTransform final : public Component {
     UiLayout layout() const;
     /// This element's layout inside a parent laid out as `parent`.
     UiLayout layoutIn(const UiLayout& parent) const;
-    /// The layout of a canvas: the whole canvas, as wide as CanvasSize says.
+    /// The layout of a canvas: the whole canvas, as wide as CanvasSize says. Where that is
+    /// narrower than the 1920-wide design, the tree inside is laid out in a taller space of the
+    /// window's shape that holds the design, and drawn scaled down to fit: a 4:3 window shows
+    /// the whole design, with the extra height above and below for what holds to the top and
+    /// bottom edges.
     static UiLayout rootLayout();
     /// Stretches over the whole parent.
     void stretch();

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PressRouter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTree.h"
 
@@ -23,11 +24,14 @@ glm::vec2 centreOf(const Button& b) {
     return b.gameObject().getComponent<RectTransform>()->canvasRect().center();
 }
 
-// A button the pointer could click now: shown, interactable, laid out and not covered.
+// A button the pointer could click now (shown, interactable, laid out and not covered) that
+// belongs to the layer the player is dealing with.
 bool reachable(Button& b) {
     if (!b.clickable() || !b.gameObject().getComponent<RectTransform>()) return false;
-    return UiTree::raycast(centreOf(b)).button == &b;
+    return PressRouter::inScope(b.gameObject()) && UiTree::raycast(centreOf(b)).button == &b;
 }
+
+constexpr const char* kDirections[] = {"Pad Up", "Pad Down", "Pad Left", "Pad Right"};
 
 glm::vec2 pressedDirection() {
     if (Input::getKeyDown("Pad Up")) return {0, 1}; // canvas y points up
@@ -46,7 +50,7 @@ void moveFocus(Button* to) {
 } // namespace
 
 std::vector<std::string>& UiFocus::backButtonNames() {
-    static std::vector<std::string> names{"Back", "Home", "buttonCloseWindow"};
+    static std::vector<std::string> names{"Back", "Home"};
     return names;
 }
 
@@ -60,11 +64,14 @@ void UiFocus::reset() {
 
 void UiFocus::process() {
     const InputBindings& bindings = InputBindings::current();
+    // Looked at, not yet taken: a press the focus has no use for stays for whoever is beneath.
     const glm::vec2 dir = pressedDirection();
     const bool confirm = bindings.confirm.pressed();
     const bool back = bindings.back.pressed();
     if (dir == glm::vec2(0.0f) && !confirm && !back) {
-        if (Button* b = focus().get(); b && !reachable(*b)) moveFocus(nullptr);
+        // Kept while a modal layer is over it: the player comes back to where they were.
+        if (Button* b = focus().get(); b && !reachable(*b) && PressRouter::inScope(b->gameObject()))
+            moveFocus(nullptr);
         return;
     }
     // The shown buttons, gathered again only when the tree changed, into a kept list: a key
@@ -78,15 +85,21 @@ void UiFocus::process() {
     if (back) {
         for (const std::string& name : backButtonNames())
             for (Button* b : buttons)
-                if (b->gameObject().name() == name) return void(b->click());
+                if (b->gameObject().name() == name) {
+                    bindings.back.take();
+                    return void(b->click());
+                }
         return;
     }
     Button* current = focus().get();
     if (current && !reachable(*current)) current = nullptr;
     if (confirm) {
-        if (current) current->click();
+        if (current && bindings.confirm.take()) current->click();
         return;
     }
+    if (buttons.empty()) return;
+    for (const char* key : kDirections)
+        Input::takeKeyDown(key);
     if (!current) {
         // The first press shows the focus on the button nearest the middle of the screen.
         Button* best = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/input/InputBindings.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,25 @@ TEST(InputBindingsTest, UnusableTextGivesOneErrorAndNoBindings) {
         EXPECT_FALSE(InputBindings::fromText(text));
         EXPECT_EQ(log.lines().size(), 1u);
     }
+}
+
+TEST(InputBindingsTest, APressIsTakenOnceAndThenReadsAsNotPressed) {
+    Input::reset();
+    const Binding confirm{"Return", "", "Pad A"};
+    Input::pressKey("Return");
+    Input::pressKey("Pad A"); // both at once: one action
+    Input::pressKey("W");
+    Input::beginFrame(0.0f);
+    EXPECT_TRUE(confirm.pressed());
+    EXPECT_TRUE(confirm.take());
+    EXPECT_FALSE(confirm.take());
+    EXPECT_FALSE(confirm.pressed());
+    EXPECT_FALSE(Input::getKeyDown("Pad A"));
+    EXPECT_TRUE(Input::getKey("Return")) << "taking a press leaves the key held";
+    EXPECT_TRUE(Input::getKeyDown("W")) << "and every other press as it was";
+    Input::takeAllKeyDowns();
+    EXPECT_FALSE(Input::getKeyDown("W"));
+    Input::reset();
 }
 
 } // namespace

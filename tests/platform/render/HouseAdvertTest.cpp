@@ -18,7 +18,7 @@ protected:
     HouseAdService ads;
 };
 
-TEST_F(HouseAdvertTest, CoversEveryCanvasWithTitleHintAndACloseButtonThatWorks) {
+TEST_F(HouseAdvertTest, CoversEveryCanvasWithAMessageHintAndACloseButtonThatWorks) {
     loadScene("S", [](Scene& s) {
         GameObject& c = s.createObject("Screen");
         c.addComponent<Canvas>().sortingOrder = 50;
@@ -36,8 +36,12 @@ TEST_F(HouseAdvertTest, CoversEveryCanvasWithTitleHintAndACloseButtonThatWorks) 
     std::vector<std::string> texts;
     for (const auto& i : items)
         if (i.kind == UiDrawItem::Kind::Text) texts.push_back(i.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Mudhaul", "Off-road trucks against the clock",
-                                               "Esc to close", "X"}));
+    // Away from play, with no coins: the first truck sold.
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "NEXT TRUCK", "RIDGEBACK",
+                         "2000 coins: 2000 more to go. Every checkpoint pays 100 coins, twice "
+                         "that at the finish.",
+                         "Esc to close", "X"}));
 
     // It survives the scene change it covers, then the close button takes it away.
     loadScene("Next", [](Scene&) {});

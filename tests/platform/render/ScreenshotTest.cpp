@@ -218,13 +218,13 @@ TEST_F(ScreenshotTest, TheHouseAdvertDrawsItsCardOverTheScreen) {
     RgbaImage img = draw();
     glm::ivec3 corner = at(img, {50, 50}); // the white screen, darkened by the backdrop
     EXPECT_LT(corner.r, 40);
-    glm::ivec3 card = at(img, {500, 300});
-    EXPECT_GT(card.r, 180);
-    EXPECT_LT(card.b, 60);
-    int white = 0; // the title's strokes on the card
+    glm::ivec3 card = at(img, {500, 300}); // the game's panel brown
+    EXPECT_NEAR(card.r, 61, 8);
+    EXPECT_NEAR(card.b, 31, 8);
+    int orange = 0; // the headline's strokes on the card
     for (float x = 700; x < 1220; x += 4)
-        if (at(img, {x, 670}).b > 200) ++white;
-    EXPECT_GT(white, 10);
+        if (glm::ivec3 p = at(img, {x, 715}); p.r > 200 && p.b < 90) ++orange;
+    EXPECT_GT(orange, 10);
 }
 
 } // namespace
