@@ -171,12 +171,12 @@ Faults checkTimeBand(const Rules& rules, const Playable& level, const DriveOutco
     if (outcome.seconds < from || outcome.seconds > to)
         out.push_back({level.file,
                        level.level,
-                       driveBy(rules.truck),
+                       driveBy(race ? rules.raceTruck : rules.truck),
                        {},
                        "takes " + seconds(outcome.seconds) + ", " +
                            (outcome.seconds < from ? "under" : "over") + " the band of " + band});
-    if (faster && rules.fasterTruck >= 0 && faster->scene == "Win" && faster->throughLastGoal &&
-        faster->seconds >= outcome.seconds)
+    if (!race && faster && rules.fasterTruck >= 0 && faster->scene == "Win" &&
+        faster->throughLastGoal && faster->seconds >= outcome.seconds)
         out.push_back({level.file,
                        level.level,
                        driveBy(rules.fasterTruck),

@@ -62,7 +62,7 @@ struct Rules {
     std::string limitField;
     /// The truck that must drive each level to its last goal within the level's time.
     int truck = 0;
-    /// The time band, off until the levels meet it (the main level's scene keeps none):
+    /// The time band, asked for by the drive test and --time-band (the main level keeps none):
     /// `truck` finishes a career level within
     /// bandFrom..bandTo of its time, a race within raceBandFrom..raceBandTo seconds, and
     /// `fasterTruck` (-1: none) finishes faster than `truck`.
@@ -72,6 +72,9 @@ struct Rules {
     float raceBandFrom = 40.0f;
     float raceBandTo = 55.0f;
     int fasterTruck = 4;
+    /// The truck whose drive is a race's good line, held to the race's band (no faster truck:
+    /// a race's pace is the opponents' business).
+    int raceTruck = 2;
 
     /// Sets the truck figures (clearances, reach, the body band) from these trucks.
     void fitTrucks(const std::vector<TruckSettings>& trucks);

@@ -449,7 +449,7 @@ TEST(DriveVerdictTest, TheLevelMustEndThroughItsLastGoalInTime) {
 
 TEST(DriveVerdictTest, TheTimeBandIsARuleOfItsOwn) {
     Rules r = levelcheck::careerRules();
-    ASSERT_FALSE(r.timeBand); // off until the redesigned levels meet it
+    ASSERT_FALSE(r.timeBand); // asked for (--time-band, the drive test), not assumed
     const auto fast = won(10.0);
     EXPECT_THAT(levelcheck::checkTimeBand(r, levelAt(60), fast, nullptr), IsEmpty());
     r.timeBand = true;
@@ -462,7 +462,7 @@ TEST(DriveVerdictTest, TheTimeBandIsARuleOfItsOwn) {
     levelcheck::Playable race{"levels/race.json", "track 3", levelcheck::Playable::Mode::Race, 3,
                               60.0f};
     EXPECT_THAT(levelcheck::lines(levelcheck::checkTimeBand(r, race, won(57.0), nullptr)),
-                ElementsAre("levels/race.json: track 3, drive with truck 0: takes 57.0 s, over "
+                ElementsAre("levels/race.json: track 3, drive with truck 2: takes 57.0 s, over "
                             "the band of 40.0 s to 55.0 s"));
 }
 

@@ -113,11 +113,11 @@ TEST_F(ReadmeScreenshots, ThePlacesToDrive) {
         float seconds;
     };
     const Place places[] = {
-        {"career-01", "CarrerMode", 1, 5, 6},  {"career-03", "CarrerMode", 3, 5, 9},
-        {"career-06", "CarrerMode", 6, 5, 9},  {"career-09", "CarrerMode", 9, 5, 9},
-        {"career-12", "CarrerMode", 12, 5, 9}, {"career-15", "CarrerMode", 15, 5, 9},
-        {"race-a", "RaceMode", 1, 5, 9},       {"race-b", "RaceMode", 1, 8, 12},
-        {"free", "FreeMode", 1, 5, 8},
+        {"career-03", "CarrerMode", 3, 5, 40},  {"career-05", "CarrerMode", 5, 5, 30},
+        {"career-08", "CarrerMode", 8, 5, 60},  {"career-10", "CarrerMode", 10, 5, 45},
+        {"career-14", "CarrerMode", 14, 5, 90}, {"career-15", "CarrerMode", 15, 5, 60},
+        {"race-a", "RaceMode", 1, 3, 12},       {"race-b", "RaceMode", 1, 8, 20},
+        {"free", "FreeMode", 1, 5, 25},
     };
     const MudhaulGame game;
     Autopilot::setEngaged(true);

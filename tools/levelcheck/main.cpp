@@ -137,14 +137,23 @@ int main(int argc, char** argv) {
                 const DriveOutcome outcome = drive(p, truck, opponent, rules);
                 printDrive(p, truck, outcome);
                 Faults more = checkDrive(rules, p, truck, outcome);
+                const bool race = p.mode == Playable::Mode::Race;
+                // A race's band is its good line, by the rules' race truck.
+                std::optional<DriveOutcome> line;
+                if (rules.timeBand && race && rules.raceTruck != truck) {
+                    line = drive(p, rules.raceTruck, opponent, rules);
+                    printDrive(p, rules.raceTruck, *line);
+                }
                 std::optional<DriveOutcome> faster;
-                if (rules.timeBand && rules.fasterTruck >= 0 && rules.fasterTruck != truck) {
+                if (rules.timeBand && !race && rules.fasterTruck >= 0 &&
+                    rules.fasterTruck != truck) {
                     faster = drive(p, rules.fasterTruck, opponent, rules);
                     printDrive(p, rules.fasterTruck, *faster);
                     Faults slow = checkDrive(rules, p, rules.fasterTruck, *faster);
                     more.insert(more.end(), slow.begin(), slow.end());
                 }
-                Faults band = checkTimeBand(rules, p, outcome, faster ? &*faster : nullptr);
+                Faults band =
+                    checkTimeBand(rules, p, line ? *line : outcome, faster ? &*faster : nullptr);
                 more.insert(more.end(), band.begin(), band.end());
                 faults.insert(faults.end(), more.begin(), more.end());
             }
