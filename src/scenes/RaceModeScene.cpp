@@ -1,10 +1,12 @@
 #include "platform/core/Scene.h"
+#include "platform/vehicle/TrafficCar.h"
 #include "platform/vehicle/WaypointPath.h"
 #include "play/CheckCollection.h"
 #include "play/RaceModeDestination.h"
 #include "play/RaceModeTheme.h"
 #include "play/helpnew.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/RaceOpponents.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShippedTrucks.h"
 #include "scenes/UiBuilders.h"
@@ -39,7 +41,8 @@ void buildRaceModeScene(Scene& scene) {
         content.addComponent<WaypointPath>().points = reader.points(track, "waypoints", where);
         props(content, reader, track, where);
         race.Levels.emplace_back(content);
-        const glm::vec3 lane{float(i - 4) * 400.0f, 0, 0};
+        // Only for a track without its start points: side by side near the middle of the map.
+        const glm::vec3 lane{float(i - 4) * 25.0f, 0, 0};
         race.spawnPoints.emplace_back(
             startPoint(points, "spawnPoints" + std::to_string(i),
                        reader.pose(reader.field(track, "player"), {lane, 0}, where)));
@@ -59,8 +62,12 @@ void buildRaceModeScene(Scene& scene) {
     GameObject& finishView =
         camera(scene, "Maincamera1", reader.onGround({0, 12, 360}), CameraRig::Fixed);
     finishView.setActive(false);
+    // Easiest first: each opponent drives a truck of its own at a pace of its own.
+    const auto opponents = readOpponents("race.json", data, kOpponents, shippedTrucks().count());
     for (int i = 0; i < kOpponents; ++i) {
-        GameObject& ai = opponent(scene, "Aicars" + std::to_string(i), i);
+        const OpponentSettings& o = opponents[std::size_t(i)];
+        GameObject& ai = opponent(scene, "Aicars" + std::to_string(i), o.truck);
+        ai.getComponent<TrafficCar>()->settings = o.pace;
         auto& lost = ai.addComponent<RaceModeDestination>();
         lost.MainCamera = main;
         lost.Maincamera1 = finishView;

@@ -37,6 +37,10 @@ void MeshBatchList::build(const std::vector<MeshInstance>& copies, const MeshLib
     // Room for every mesh both ways round: a mesh first coming into view mid-drive grows no
     // buffer.
     batches_.reserve(2 * library.size());
+    // As many copies as the view's list has room for (it keeps headroom of its own): a stand
+    // of props coming into view mid-drive grows no buffer here.
+    kept_.reserve(copies.capacity());
+    instances_.reserve(copies.capacity());
     for (std::uint32_t i = 0; i < copies.size(); ++i) {
         const MeshInstance& c = copies[i];
         const MeshData* mesh = library.mesh(c.mesh);
